@@ -1,0 +1,68 @@
+#include "platform/shell/Clock.h"
+
+#include "platform/base/FloorDiv.h"
+
+#include <ctime>
+
+namespace lunavex::shell {
+
+LocalDateTime SystemClock::now() const
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+#if defined(_WIN32)
+    localtime_s(&tm, &t);
+#else
+    localtime_r(&t, &tm);
+#endif
+    LocalDateTime r;
+    r.year = tm.tm_year + 1900;
+    r.month = tm.tm_mon + 1;
+    r.day = tm.tm_mday;
+    r.hour = tm.tm_hour;
+    r.minute = tm.tm_min;
+    r.second = tm.tm_sec > 59 ? 59 : tm.tm_sec;
+    return r;
+}
+
+// Civil-calendar day counts in 400-year eras of 146097 days, March-based
+// years so that the leap day ends the year.
+std::int64_t daysFromCivil(std::int64_t year, int month, int day)
+{
+    const std::int64_t y = year - (month <= 2 ? 1 : 0);
+    const std::int64_t era = floorDiv<std::int64_t>(y, 400);
+    const std::int64_t yoe = y - era * 400;                                // 0..399
+    const std::int64_t mp = (month + 9) % 12;                              // March = 0 .. February = 11
+    const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;                 // 0..365
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;        // 0..146096
+    return era * 146097 + doe - 719468;
+}
+
+void civilFromDays(std::int64_t days, std::int64_t& year, int& month, int& day)
+{
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = floorDiv<std::int64_t>(z, 146097);
+    const std::int64_t doe = z - era * 146097;                                   // 0..146096
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // 0..399
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);            // 0..365
+    const std::int64_t mp = (5 * doy + 2) / 153;                                 // 0..11
+    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);                        // 1..31
+    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);                         // 1..12
+    year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+}
+
+void FakeClock::advanceSeconds(std::int64_t seconds)
+{
+    const std::int64_t days = daysFromCivil(now_.year, now_.month, now_.day);
+    const std::int64_t total = days * 86400 + now_.hour * 3600 + now_.minute * 60 + now_.second + seconds;
+    const std::int64_t newDays = floorDiv<std::int64_t>(total, 86400);
+    const std::int64_t secs = total - newDays * 86400;   // 0..86399
+    std::int64_t y = 0;
+    civilFromDays(newDays, y, now_.month, now_.day);
+    now_.year = static_cast<int>(y);
+    now_.hour = static_cast<int>(secs / 3600);
+    now_.minute = static_cast<int>(secs / 60 % 60);
+    now_.second = static_cast<int>(secs % 60);
+}
+
+} // namespace lunavex::shell

@@ -1,0 +1,49 @@
+#pragma once
+// The computer clock: local date and time of day in whole seconds.
+// SystemClock reads the real clock (the C library's local time); tests use
+// FakeClock, which they set and advance by hand.
+#include <cstdint>
+
+namespace lunavex::shell {
+
+struct LocalDateTime {
+    int year = 2000;   // Common Era year, e.g. 2026
+    int month = 1;     // 1..12
+    int day = 1;       // 1..31
+    int hour = 0;      // 0..23
+    int minute = 0;    // 0..59
+    int second = 0;    // 0..59 (a leap second reads as 59)
+    bool operator==(const LocalDateTime&) const = default;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual LocalDateTime now() const = 0;
+};
+
+class SystemClock : public Clock {
+public:
+    LocalDateTime now() const override;
+};
+
+class FakeClock : public Clock {
+public:
+    FakeClock() = default;
+    explicit FakeClock(const LocalDateTime& t) : now_(t) {}
+    LocalDateTime now() const override { return now_; }
+    // t must be a valid Gregorian date and time.
+    void set(const LocalDateTime& t) { now_ = t; }
+    // Moves the clock by a signed number of seconds across days, months
+    // and years (proleptic Gregorian calendar).
+    void advanceSeconds(std::int64_t seconds);
+
+private:
+    LocalDateTime now_;
+};
+
+// Days from 1970-01-01 of a Gregorian date, and back (any year).
+std::int64_t daysFromCivil(std::int64_t year, int month, int day);
+void civilFromDays(std::int64_t days, std::int64_t& year, int& month, int& day);
+
+} // namespace lunavex::shell
