@@ -1,0 +1,45 @@
+#pragma once
+// The services a running program takes from its platform: message boxes
+// (Dialogs), timing (Scheduler) and the clipboard (Clipboard). The Qt
+// binding implements them with QMessageBox, QTimer and the system
+// clipboard; Fakes.h has the test versions. They are installed into the
+// Application, which every form reaches through form.app().
+#include <string>
+
+namespace lunavex::ui {
+
+class Timer;
+
+enum class MsgBoxButtons { OK, OKCancel, YesNo };
+enum class MsgBoxIcon { None, Exclamation, Question, Information, Critical };
+enum class MsgBoxAnswer { OK, Cancel, Yes, No };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Shows a modal message box and returns the button the user pressed.
+    // Closing the box without a button counts as Cancel (OKCancel), No
+    // (YesNo) or OK (OK).
+    virtual MsgBoxAnswer msgBox(const std::string& text, const std::string& title,
+                                MsgBoxButtons buttons, MsgBoxIcon icon) = 0;
+};
+
+class Scheduler {
+public:
+    virtual ~Scheduler() = default;
+    // The timer was created or its enabled/interval changed: restart its
+    // count from now when timer.running(), otherwise stop it.
+    virtual void timerChanged(Timer& timer) = 0;
+    // The timer is being destroyed: forget it.
+    virtual void timerRemoved(Timer& timer) = 0;
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void clear() = 0;
+    virtual void setText(const std::string& text) = 0;
+    virtual std::string text() const = 0;
+};
+
+} // namespace lunavex::ui

@@ -1,0 +1,143 @@
+#include "platform/ui/TextBox.h"
+
+#include "platform/ui/Frame.h"
+
+#include <algorithm>
+
+namespace lunavex::ui {
+
+int utf8Length(const std::string& text)
+{
+    int n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;   // count every byte that starts a character
+    return n;
+}
+
+std::size_t utf8Offset(const std::string& text, int chars)
+{
+    if (chars <= 0) return 0;
+    int seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (seen == chars) return i;
+            ++seen;
+        }
+    }
+    return text.size();
+}
+
+void TextBox::assignText(std::string text)
+{
+    text_ = std::move(text);
+    length_ = utf8Length(text_);
+}
+
+void TextBox::setText(std::string text)
+{
+    const bool differs = text != text_;
+    assignText(std::move(text));
+    selStart_ = 0;
+    selLength_ = 0;
+    notifyChanged();
+    if (differs && onChange) onChange();
+}
+
+void TextBox::setSelStart(int pos)
+{
+    pos = std::clamp(pos, 0, length_);
+    if (pos == selStart_ && selLength_ == 0) return;
+    selStart_ = pos;
+    selLength_ = 0;
+    notifyChanged();
+}
+
+void TextBox::setSelLength(int length)
+{
+    length = std::clamp(length, 0, length_ - selStart_);
+    if (length == selLength_) return;
+    selLength_ = length;
+    notifyChanged();
+}
+
+std::string TextBox::selText() const
+{
+    const std::size_t a = utf8Offset(text_, selStart_);
+    const std::size_t b = utf8Offset(text_, selStart_ + selLength_);
+    return text_.substr(a, b - a);
+}
+
+void TextBox::setSelText(const std::string& text)
+{
+    const std::size_t a = utf8Offset(text_, selStart_);
+    const std::size_t b = utf8Offset(text_, selStart_ + selLength_);
+    std::string next = text_.substr(0, a) + text + text_.substr(b);
+    const bool differs = next != text_;
+    const int caret = selStart_ + utf8Length(text);
+    assignText(std::move(next));
+    selStart_ = std::min(caret, length_);
+    selLength_ = 0;
+    notifyChanged();
+    if (differs && onChange) onChange();
+}
+
+void TextBox::setMultiLine(bool on)
+{
+    if (on == multiLine_) return;
+    multiLine_ = on;
+    notifyChanged();
+}
+
+void TextBox::setVerticalScrollBar(bool on)
+{
+    if (on == vScroll_) return;
+    vScroll_ = on;
+    notifyChanged();
+}
+
+void TextBox::setLocked(bool on)
+{
+    if (on == locked_) return;
+    locked_ = on;
+    notifyChanged();
+}
+
+void TextBox::setMaxLength(int chars)
+{
+    chars = std::max(chars, 0);
+    if (chars == maxLength_) return;
+    maxLength_ = chars;
+    notifyChanged();
+}
+
+void TextBox::userSetText(std::string text)
+{
+    userSetText(std::move(text), selStart_, selLength_);
+}
+
+void TextBox::userSetText(std::string text, int selStart, int selLength)
+{
+    if (locked_ || !acceptsUserInput()) {
+        notifyChanged();   // let the widget show the model's text again
+        return;
+    }
+    if (maxLength_ > 0 && utf8Length(text) > maxLength_) text.resize(utf8Offset(text, maxLength_));
+    const bool differs = text != text_;
+    assignText(std::move(text));
+    selStart_ = std::clamp(selStart, 0, length_);
+    selLength_ = std::clamp(selLength, 0, length_ - selStart_);
+    notifyChanged();
+    if (differs && onChange) onChange();
+}
+
+void TextBox::userSetSelection(int start, int length)
+{
+    start = std::clamp(start, 0, length_);
+    length = std::clamp(length, 0, length_ - start);
+    if (start == selStart_ && length == selLength_) return;
+    selStart_ = start;
+    selLength_ = length;
+    notifyChanged();
+}
+
+} // namespace lunavex::ui

@@ -1,0 +1,72 @@
+#pragma once
+// TextBox: editable text with a caret and a selection.
+//
+// Positions (selStart, selLength) count characters (Unicode code points of
+// the UTF-8 text), not bytes. Setting the text from code puts the caret at
+// 0 with an empty selection and runs onChange when the text differs.
+// MaxLength (0 = no limit) only limits what the user types.
+#include "platform/ui/Control.h"
+
+namespace lunavex::ui {
+
+class TextBox : public Control {
+public:
+    TextBox(Form& form, std::string name) : Control(form, std::move(name), ControlKind::TextBox) {}
+    TextBox(Frame& frame, std::string name) : Control(frame, std::move(name), ControlKind::TextBox) {}
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    // Number of characters of the text.
+    int textLength() const { return length_; }
+
+    int selStart() const { return selStart_; }
+    int selLength() const { return selLength_; }
+    // Clamped to 0..textLength(); moving the start empties the selection
+    // (as the original toolkit does).
+    void setSelStart(int pos);
+    // Clamped to 0..textLength() - selStart().
+    void setSelLength(int length);
+    std::string selText() const;
+    // Replaces the selection (or inserts at the caret); the caret ends after
+    // the inserted text. Runs onChange when the text changes.
+    void setSelText(const std::string& text);
+
+    bool multiLine() const { return multiLine_; }
+    void setMultiLine(bool on);
+    bool verticalScrollBar() const { return vScroll_; }
+    void setVerticalScrollBar(bool on);
+    bool locked() const { return locked_; }     // read-only for the user
+    void setLocked(bool on);
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int chars);
+
+    std::function<void()> onChange;
+
+    // --- user actions ---
+    // The user edited the text (ignored when locked or not accepting input;
+    // cut to maxLength). Runs onChange when the text changed.
+    void userSetText(std::string text);
+    // The same with the caret/selection the widget shows after the edit, in
+    // place before onChange runs.
+    void userSetText(std::string text, int selStart, int selLength);
+    // The user moved the caret or selection.
+    void userSetSelection(int start, int length);
+
+private:
+    void assignText(std::string text);
+    std::string text_;
+    int length_ = 0;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    bool multiLine_ = false;
+    bool vScroll_ = false;
+    bool locked_ = false;
+    int maxLength_ = 0;
+};
+
+// Character helpers on UTF-8 text, shared with the binding.
+int utf8Length(const std::string& text);
+// Byte offset of character `chars` (clamped to the text).
+std::size_t utf8Offset(const std::string& text, int chars);
+
+} // namespace lunavex::ui

@@ -1,0 +1,18 @@
+#pragma once
+// The whole headless window toolkit in one include.
+#include "platform/ui/Application.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Colour.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Fakes.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/Surface.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Timer.h"
