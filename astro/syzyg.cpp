@@ -1,0 +1,215 @@
+// syzyg: the astronomy interface module over the C entry points of the
+// syzyg and sun libraries.
+#include "astro/syzyg.h"
+
+#include "calendars/DatePr2.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace lunavex {
+
+namespace {
+
+constexpr double kMeanSynodicMonthDays = 29.5305888531;
+constexpr double kExactToleranceDays = 0.00005;  // about 4.3 s
+
+// Lunations the library supports (about -3200-01-01 .. 6000-01-01 CE).
+constexpr int32_t kFirstLunation = -64316;
+constexpr int32_t kLastLunation = 49472;
+
+// MoonPosition's range: day numbers of 1600-01-01 and 2099-12-31 CE.
+constexpr double kFirstMoonPositionDay = 2305448.0;
+constexpr double kLastMoonPositionDay = 2488069.0;
+
+constexpr std::array<std::string_view, 11> kEclipseKindNames = {
+    "",
+    "Partial solar eclipse",
+    "Central annular solar eclipse",
+    "Central total solar eclipse",
+    "Non-central total solar eclipse",
+    "Non-central annular solar eclipse",
+    "Central annular-total solar eclipse",
+    "Non-central annular-total solar eclipse",
+    "Penumbral lunar eclipse",
+    "Partial lunar eclipse",
+    "Total lunar eclipse",
+};
+
+EclipseInfo moduleInfo{};
+
+// TT instant of the new moon of lunation 0 (set with Lunation0NewMoon): the
+// origin of PhaseWithinLunation's first guess.
+double lunation0NewMoonTT = 2451550.26;
+
+// Instant only (TT), without the eclipse circumstances: LunationOf and
+// PhaseWithinLunation compare instants and never read a record, and the
+// classification of a new or full moon costs several times the instant.
+double phaseInstantTT(int32_t lunation, int16_t phase)
+{
+    return syzyg(lunation, phase, nullptr);
+}
+
+double phaseInstantUT(int32_t lunation, int16_t phase)
+{
+    const double t = phaseInstantTT(lunation, phase);
+    return t - DeltaTForDate(t) / 1440.0;
+}
+
+void ensureLunationBase()
+{
+    if (std::isnan(Lunation0NewMoon))
+        InitLunationBase();
+}
+
+} // namespace
+
+double MeanSynodicMonth = kMeanSynodicMonthDays;
+double Lunation0NewMoon = std::numeric_limits<double>::quiet_NaN();
+
+void InitLunationBase()
+{
+    MeanSynodicMonth = kMeanSynodicMonthDays;
+    lunation0NewMoonTT = SyzygyTT(0, kPhaseNewMoon, moduleInfo);
+    Lunation0NewMoon = SyzygyUT(0, kPhaseNewMoon, moduleInfo);
+}
+
+EclipseInfo& ModuleEclipseInfo() { return moduleInfo; }
+
+double DeltaTForYear(int32_t year)
+{
+    return deltat(static_cast<double>(year), kDeltaTModel);
+}
+
+double DeltaTForDate(double ajd)
+{
+    // Day number: ajd rounded half to even (the default rounding mode).
+    // Instants far outside -3200..6000 (only a caller's fault can bring
+    // them) are held to day numbers 0 .. 10 000 000 (-4712 .. 22 666 CE)
+    // so that the calendar arithmetic never overflows.
+    double day = std::nearbyint(ajd);
+    if (!(day > 0.0))
+        day = 0.0;  // also NaN
+    else if (day > 1.0e7)
+        day = 1.0e7;
+    const EuroDate date = JdnToCivil(static_cast<int32_t>(day), kLetterGregorian);
+    return DeltaTForYear(date.year);
+}
+
+double SyzygyTT(int32_t lunation, int16_t phase, EclipseInfo& info)
+{
+    return syzyg(lunation, phase, &info);
+}
+
+double SyzygyUT(int32_t lunation, int16_t phase, EclipseInfo& info)
+{
+    const double t = SyzygyTT(lunation, phase, info);
+    return t - DeltaTForDate(t) / 1440.0;
+}
+
+int32_t LunationOf(double ajd)
+{
+    ensureLunationBase();
+    // Estimate from the mean month, held inside the supported lunations
+    // (+-1) so that no instant, however wild, overflows or walks forever.
+    const double estimate = std::floor((ajd - Lunation0NewMoon) / MeanSynodicMonth);
+    int32_t n;
+    if (!(estimate >= kFirstLunation - 1))  // also NaN
+        n = kFirstLunation - 1;
+    else if (estimate > kLastLunation + 1)
+        n = kLastLunation + 1;
+    else
+        n = static_cast<int32_t>(estimate);
+    if (std::isnan(ajd))
+        return n;
+
+    double a = phaseInstantUT(n, kPhaseNewMoon);
+    double b = phaseInstantUT(n + 1, kPhaseNewMoon);
+    while (!(a <= ajd && ajd < b)) {
+        if (a > ajd) {
+            if (n <= kFirstLunation - 1)
+                break;
+            --n;
+            b = a;
+            a = phaseInstantUT(n, kPhaseNewMoon);
+        } else {
+            if (n >= kLastLunation + 1)
+                break;
+            ++n;
+            a = b;
+            b = phaseInstantUT(n + 1, kPhaseNewMoon);
+        }
+    }
+    return n;
+}
+
+int16_t PhaseWithinLunation(int32_t lunation, double jdTT, bool& exact)
+{
+    // The latest phase q(p) <= jdTT of the lunation, where q(4) is the next
+    // lunation's new moon: -1 when q(4) <= jdTT, -2 when jdTT < q(0). The
+    // phase instants increase with p, so instead of trying p = 3, 2, 1, 0 in
+    // turn (up to five library calls) the search starts at the phase that
+    // the mean month suggests and walks from there: two calls when the
+    // guess is right, one more per phase it is off.
+    exact = false;
+    ensureLunationBase();
+    auto instant = [&](int p) {
+        return p == 4 ? phaseInstantTT(lunation + 1, kPhaseNewMoon)
+                      : phaseInstantTT(lunation, static_cast<int16_t>(p));
+    };
+    const double quarters = (jdTT - lunation0NewMoonTT - lunation * MeanSynodicMonth) / (MeanSynodicMonth / 4.0);
+    int p = quarters >= 3.0 ? 3 : quarters >= 0.0 ? static_cast<int>(quarters) : 0;  // also NaN -> 0
+
+    double upper = instant(p + 1);
+    if (upper <= jdTT) {
+        // Later than the guess: walk up; q(p + 1) <= jdTT is known.
+        for (;;) {
+            if (p == 3)
+                return kPhaseInNextLunation;
+            const double lower = upper;
+            ++p;
+            upper = instant(p + 1);
+            if (jdTT < upper) {
+                exact = std::fabs(lower - jdTT) < kExactToleranceDays;
+                return static_cast<int16_t>(p);
+            }
+        }
+    }
+    // jdTT < q(p + 1): walk down to the first q(p) <= jdTT.
+    for (;; --p) {
+        const double q = instant(p);
+        if (q <= jdTT) {
+            exact = std::fabs(q - jdTT) < kExactToleranceDays;
+            return static_cast<int16_t>(p);
+        }
+        if (p == 0)
+            return kPhaseBeforeLunation;
+    }
+}
+
+int16_t GetPhase(int32_t lunation, double ajd, bool& exact)
+{
+    const double jdTT = ajd + DeltaTForDate(ajd) / 1440.0;
+    return PhaseWithinLunation(lunation, jdTT, exact);
+}
+
+std::string EclipseKindName(int16_t type)
+{
+    if (type < 1 || type > 10)
+        return {};
+    return std::string(kEclipseKindNames[static_cast<size_t>(type)]);
+}
+
+double MoonPosition(double ajd)
+{
+    const double day = std::floor(ajd + 0.5);
+    if (!(day >= kFirstMoonPositionDay))  // also NaN
+        return kMoonPositionTooEarly;
+    if (day > kLastMoonPositionDay)
+        return kMoonPositionTooLate;
+    return moonpos(ajd - 2451545.0);
+}
+
+} // namespace lunavex

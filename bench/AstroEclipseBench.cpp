@@ -1,0 +1,129 @@
+// Benchmarks of the astronomy interface (astro/syzyg) and the eclipse
+// classification. Run, e.g.:
+//   astro_eclipse_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "astro/syzyg.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace lunavex;
+
+constexpr int32_t kFirst = -64316;
+constexpr int32_t kLast = 49472;
+
+// New moons over the whole range that are no eclipse.
+const std::vector<int32_t>& nonEclipseNewMoons()
+{
+    static const std::vector<int32_t> list = [] {
+        std::vector<int32_t> v;
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<int32_t> dist(kFirst, kLast - 1);
+        EclipseInfo info{};
+        while (v.size() < 1024) {
+            const int32_t n = dist(rng);
+            syzyg(n, 0, &info);
+            if (info.type == 0)
+                v.push_back(n);
+        }
+        return v;
+    }();
+    return list;
+}
+
+// Eclipse syzygies (solar and lunar) over the whole range.
+const std::vector<std::pair<int32_t, int16_t>>& eclipseSyzygies()
+{
+    static const std::vector<std::pair<int32_t, int16_t>> list = [] {
+        std::vector<std::pair<int32_t, int16_t>> v;
+        std::mt19937 rng(11);
+        std::uniform_int_distribution<int32_t> dist(kFirst, kLast - 1);
+        EclipseInfo info{};
+        while (v.size() < 256) {
+            const int32_t n = dist(rng);
+            for (int16_t p : {int16_t{0}, int16_t{2}}) {
+                syzyg(n, p, &info);
+                if (info.type != 0)
+                    v.push_back({n, p});
+            }
+        }
+        return v;
+    }();
+    return list;
+}
+
+std::vector<double> randomInstants(size_t count)
+{
+    std::vector<double> v;
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> dist(552283.0, 3912515.0);
+    for (size_t i = 0; i < count; ++i)
+        v.push_back(dist(rng));
+    return v;
+}
+
+void BM_SyzygyUT_NoEclipseNewMoon(benchmark::State& state)
+{
+    InitLunationBase();
+    const auto& list = nonEclipseNewMoons();
+    EclipseInfo info{};
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SyzygyUT(list[i++ & 1023], 0, info));
+    }
+}
+BENCHMARK(BM_SyzygyUT_NoEclipseNewMoon);
+
+void BM_SyzygyUT_FirstQuarter(benchmark::State& state)
+{
+    const auto& list = nonEclipseNewMoons();
+    EclipseInfo info{};
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SyzygyUT(list[i++ & 1023], 1, info));
+}
+BENCHMARK(BM_SyzygyUT_FirstQuarter);
+
+void BM_SyzygyUT_Eclipse(benchmark::State& state)
+{
+    const auto& list = eclipseSyzygies();
+    EclipseInfo info{};
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto& [n, p] = list[i++ % list.size()];
+        benchmark::DoNotOptimize(SyzygyUT(n, p, info));
+    }
+}
+BENCHMARK(BM_SyzygyUT_Eclipse);
+
+void BM_LunationOf(benchmark::State& state)
+{
+    InitLunationBase();
+    const auto instants = randomInstants(1024);
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LunationOf(instants[i++ & 1023]));
+}
+BENCHMARK(BM_LunationOf);
+
+void BM_GetPhase(benchmark::State& state)
+{
+    InitLunationBase();
+    const auto instants = randomInstants(1024);
+    std::vector<int32_t> lunations;
+    for (double t : instants)
+        lunations.push_back(LunationOf(t));
+    size_t i = 0;
+    bool exact = false;
+    for (auto _ : state) {
+        const size_t k = i++ & 1023;
+        benchmark::DoNotOptimize(GetPhase(lunations[k], instants[k], exact));
+    }
+}
+BENCHMARK(BM_GetPhase);
+
+} // namespace

@@ -1,0 +1,103 @@
+// lunavex-cli phases: the instants of the four principal phases of a range
+// of lunations, from the astronomy library (its lunation numbering: 0 is the
+// lunation of the new moon of 2000-01-06).
+//
+//   lunavex-cli phases --from-lunation N --to-lunation M [--csv]
+//
+// One row per phase: lunation, phase (0 new, 1 first quarter, 2 full,
+// 3 last quarter), jd_tt, jd_ut (astronomical Julian dates, six decimals;
+// UT = TT - delta T of the phase's Gregorian year / 1440). With --csv the
+// columns are comma-separated under the header "lunation,phase,jd_tt,jd_ut";
+// without it they are right-aligned under the same names.
+#include "Command.h"
+
+#include "astro/syzyg.h"
+#include "platform/syzyg/LunarTheory.h"
+#include "platform/syzyg/syzyg.h"
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace lunavex::cli {
+namespace {
+
+std::optional<int32_t> parseWhole(const std::string& text)
+{
+    int32_t value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (text.empty() || ec != std::errc() || ptr != last)
+        return std::nullopt;
+    return value;
+}
+
+int runPhases(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    std::optional<int32_t> from, to;
+    bool csv = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--from-lunation" || a == "--to-lunation") {
+            if (i + 1 >= args.size()) {
+                err << "phases: " << a << " needs a lunation number\n";
+                return kExitUsage;
+            }
+            const std::optional<int32_t> n = parseWhole(args[++i]);
+            if (!n) {
+                err << "phases: " << a << " needs a whole number, not '" << args[i] << "'\n";
+                return kExitUsage;
+            }
+            (a == "--from-lunation" ? from : to) = n;
+        } else if (a == "--csv") {
+            csv = true;
+        } else {
+            err << "phases: unknown argument '" << a << "'\n";
+            return kExitUsage;
+        }
+    }
+    if (!from || !to) {
+        err << "phases: both --from-lunation and --to-lunation are required\n";
+        return kExitUsage;
+    }
+    if (*from > *to) {
+        err << "phases: --from-lunation " << *from << " is after --to-lunation " << *to << "\n";
+        return kExitUsage;
+    }
+    for (const int32_t n : {*from, *to}) {
+        if (n < theory::kFirstLunation || n > theory::kLastLunation) {
+            err << "phases: lunation " << n << " is outside the supported lunations " << theory::kFirstLunation
+                << ".." << theory::kLastLunation << " (-3200-01-01 to 6000-01-01 CE)\n";
+            return kExitFailure;
+        }
+    }
+
+    char line[128];
+    if (csv)
+        out << "lunation,phase,jd_tt,jd_ut\n";
+    else
+        out << "lunation  phase            jd_tt            jd_ut\n";
+    for (int32_t n = *from; n <= *to; ++n) {
+        for (int phase = 0; phase < 4; ++phase) {
+            const double tt = syzyg(n, phase, nullptr);
+            const double ut = tt - DeltaTForDate(tt) / 1440.0;
+            if (csv)
+                std::snprintf(line, sizeof line, "%d,%d,%.6f,%.6f\n", n, phase, tt, ut);
+            else
+                std::snprintf(line, sizeof line, "%8d  %5d  %15.6f  %15.6f\n", n, phase, tt, ut);
+            out << line;
+        }
+    }
+    return kExitOk;
+}
+
+} // namespace
+
+LUNAVEX_CLI_COMMAND("phases", "phases --from-lunation N --to-lunation M [--csv]   (lunation,phase,jd_tt,jd_ut)",
+                    runPhases);
+
+} // namespace lunavex::cli

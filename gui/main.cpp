@@ -1,0 +1,37 @@
+// lunavex: the desktop program. The main window's model runs on the Qt
+// event loop with the real message boxes, timers, clipboard, clock, number
+// settings and web-page opener.
+#include "gui/FormWindow.h"
+#include "gui/QtServices.h"
+#include "gui/frmMainLayout.h"
+#include "main/AvailableParts.h"
+#include "main/frmMain.h"
+#include "platform/shell/Clock.h"
+#include "platform/shell/Folders.h"
+#include "platform/shell/NumberSettings.h"
+#include "platform/shell/WebOpener.h"
+#include "platform/ui/Application.h"
+
+#include <QApplication>
+
+#include <clocale>
+
+int main(int argc, char** argv)
+{
+    QApplication qapp(argc, argv);
+    std::setlocale(LC_NUMERIC, "");   // the user's separators for the Julian date lines
+    lunavex::gui::applyLook(qapp);
+
+    lunavex::ui::Application app;
+    lunavex::gui::QtServices services(app);
+    lunavex::shell::SystemClock clock;
+    lunavex::shell::SystemNumberSettings numbers;
+    lunavex::shell::SpawnLauncher launcher;
+
+    lunavex::frmMain form(app, lunavex::MainServices{&clock, &numbers, &launcher, lunavex::shell::ProgramFolder()});
+    lunavex::PlugAvailableParts(form);
+    lunavex::gui::FormWindow window(form);
+    lunavex::gui::LayoutMainWindow(window, form);
+    form.load();   // start-up: shows the window at the present instant
+    return lunavex::gui::runEventLoop(app);
+}

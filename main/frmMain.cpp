@@ -1,0 +1,395 @@
+// frmMain: controls and their captions, the start-up sequence, the enable and
+// focus operations, help, web labels and the end of the program.
+#include "main/frmMain.h"
+
+#include "main/MainLists.h"
+
+namespace lunavex {
+
+namespace {
+
+void FillList(ui::ComboBox& list, const std::vector<ListEntry>& entries)
+{
+    list.clear();
+    for (const auto& entry : entries) {
+        list.addItem(entry.text);
+        list.setItemData(list.newIndex(), entry.itemData);
+    }
+}
+
+} // namespace
+
+frmMain::frmMain(ui::Application& app, MainServices services, LaterParts later)
+    : ui::Form(app, "frmMain"), services_(services), later_(std::move(later))
+{
+    SetCaptions();
+    ConnectHandlers();
+    onLoad = [this] { Form_Load(); };
+    onUnload = [this] { Form_Unload(); };
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::SetCaptions()
+{
+    setBackColour(NavyColour);
+    for (size_t i = 0; i < CalendarTable.size(); ++i) {
+        ui::LabelArray& line = DateLine(static_cast<int16_t>(i));
+        line.heading().setCaption(std::string(CalendarTable[i].heading));
+    }
+    lblPhaseOfMoon.heading().setCaption("Phase of Moon, illumination:");
+    lblAgeOfMoon.heading().setCaption("[Lunation] Age of Moon:");
+    lblTime.heading().setCaption("Time:");
+    lblDeltaT.heading().setCaption("Delta T:");
+    // The lunar week line is hidden in the design; start-up shows it.
+    lblQuorinLWCDate[0].setVisible(false);
+    lblQuorinLWCDate[1].setVisible(false);
+
+    cmdNow.setCaption("Now");
+    picCheck.setPixelSize(16, 16);
+    DrawCheckMark();
+
+    lblTimeSystem.setCaption("Timezone (location):");
+    lblTimeZone.setCaption("Local time:");
+    optLocal.setCaption("Local");
+    optGreenwich.setCaption("Greenwich");
+
+    lblEnterDateTime.setCaption("Enter date/time:");
+    cmdClearDate.setCaption("Clear");
+    cmdCompute.setCaption("Convert");
+    optPlus.setCaption("plus");
+    optMinus.setCaption("minus");
+    lblDays.setCaption("days");
+    cmdReset.setCaption("Reset");
+
+    optMoveDirection[0].setCaption("forward");
+    optMoveDirection[1].setCaption("back");
+    cmdMove.setCaption("Move");
+    chkRepeatedly.setCaption("repeatedly");
+
+    cmdStop.setCaption("Stop");
+    cmdPauseResume.setCaption("Pause");
+    lblRefreshPeriod.setCaption("Refresh period (in seconds):");
+    fraStopPauseResume.setVisible(false);   // shown while a repeated move runs
+
+    optPrevious.setCaption("previous");
+    optNext.setCaption("next");
+    cmdSearch.setCaption("Search for");
+
+    cmdLogPreferences.setCaption("Set log preferences");
+    cmdSaveState.setCaption("Save state");
+    cmdLogThisResult.setCaption("Log this result");
+    chkLog.setCaption("Log results");
+    cmdQuit.setCaption("Quit");
+    cmdHelp.setCaption("Help");
+    cmdViewLog.setCaption("View log");
+
+    cmdDisplayCalendar.setCaption("Display lunation with");
+    picMoon.setPixelSize(intMaxX + 1, intMaxY + 1);
+    picMoon.setBackColour(NavyColour);
+    lblQuorinSystems.setCaption("Quorin Systems");
+    lblQuorinSystems.setToolTip("Click here to visit the Quorin Systems home page");
+    lblOnlineDocumentation.setCaption("Online documentation");
+    lblOnlineDocumentation.setToolTip("Click here to read the Lunavex manual online");
+    lblSearching.setCaption("Searching ...");
+    lblSearching.setVisible(false);
+    lblActualEclipseData.setWordWrap(true);
+
+    // Grey captions on the navy window; the captions stand on the window's
+    // (or their frame's) background.
+    for (ui::Control* c : controls()) {
+        if (c->kind() == ui::ControlKind::Label || c->kind() == ui::ControlKind::OptionButton ||
+            c->kind() == ui::ControlKind::CheckBox)
+            c->setForeColour(NormalColour);
+    }
+    lblQuorinSystems.setFontUnderline(true);
+    lblOnlineDocumentation.setFontUnderline(true);
+}
+
+void frmMain::DrawCheckMark()
+{
+    // A green tick on the navy window: the now mode's indicator.
+    picCheck.setBackColour(NavyColour);
+    picCheck.clearPicture();
+    picCheck.setDrawWidth(2);
+    const ui::Colour green = ui::rgb(0, 220, 0);
+    for (int x = 2; x <= 6; ++x)
+        picCheck.pset(x, 7 + (x - 2), green);    // down stroke to (6, 11)
+    for (int x = 7; x <= 13; ++x)
+        picCheck.pset(x, 10 - (x - 7), green);   // up stroke to (13, 4)
+}
+
+void frmMain::ConnectHandlers()
+{
+    const std::array<ui::LabelArray*, 9> lines{&lblCommonEraDate, &lblJulianCalendarDate, &lblArchetypesDate,
+                                               &lblVarnelKeshSLCDate, &lblLTCLunarDate, &lblDVGDate,
+                                               &lblChronologicalJulianDate, &lblAstronomicalJulianDate,
+                                               &lblQuorinLWCDate};
+    for (size_t i = 0; i < lines.size(); ++i)
+        lines[i]->onClick = [this, i](int element) { DateLine_Click(static_cast<int16_t>(i), element); };
+    lblTime.onClick = [this](int element) { lblTime_Click(element); };
+
+    optGreenwich.onClick = [this] { optGreenwich_Click(); };
+    optLocal.onClick = [this] { optLocal_Click(); };
+    cboTimeZone.onClick = [this] { cboTimeZone_Click(); };
+    cmdNow.onClick = [this] { cmdNow_Click(); };
+    Clock.onTimer = [this] { Clock_Timer(); };
+
+    // Option pairs and boxes of the operations: the chosen caption is white.
+    optPlus.onClick = [this] { PaintOptionPair(optPlus, optMinus); };
+    optMinus.onClick = [this] { PaintOptionPair(optMinus, optPlus); };
+    optNext.onClick = [this] {
+        PaintOptionPair(optNext, optPrevious);
+        FocusSearchButton();
+    };
+    optPrevious.onClick = [this] {
+        PaintOptionPair(optPrevious, optNext);
+        FocusSearchButton();
+    };
+    optMoveDirection.onClick = [this](int i) {
+        PaintOptionPair(optMoveDirection[i], optMoveDirection[1 - i]);
+        FocusMoveButton();
+    };
+    chkRepeatedly.onClick = [this] {
+        PaintCheckBox(chkRepeatedly);
+        FocusMoveButton();
+    };
+    chkLog.onClick = [this] {
+        PaintCheckBox(chkLog);
+        blnLogResults = chkLog.value() == 1;
+        FocusMoveButton();
+    };
+
+    cmdHelp.onClick = [this] { cmdHelp_Click(); };
+    // F1 released in the entry boxes, on "Move" or on "Help" opens the help.
+    for (ui::Control* c : std::array<ui::Control*, 4>{&txbDate, &txbPlusMinus, &cmdMove, &cmdHelp}) {
+        c->onKeyUp = [this](int keyCode, int) {
+            if (keyCode == ui::key::kF1)
+                cmdHelp_Click();
+        };
+    }
+    lblQuorinSystems.onClick = [this] { lblQuorinSystems_Click(); };
+    lblOnlineDocumentation.onClick = [this] { lblOnlineDocumentation_Click(); };
+    cmdQuit.onClick = [this] { cmdQuit_Click(); };
+}
+
+void frmMain::PaintOptionPair(ui::OptionButton& selected, ui::OptionButton& other)
+{
+    selected.setForeColour(HighlightColour);
+    other.setForeColour(NormalColour);
+}
+
+void frmMain::PaintCheckBox(ui::CheckBox& box)
+{
+    box.setForeColour(box.value() == 1 ? HighlightColour : NormalColour);
+}
+
+ui::LabelArray& frmMain::DateLine(int16_t calendarIndex)
+{
+    switch (calendarIndex) {
+    case CalCE: return lblCommonEraDate;
+    case CalJC: return lblJulianCalendarDate;
+    case CalARC: return lblArchetypesDate;
+    case CalVK: return lblVarnelKeshSLCDate;
+    case CalLLT: return lblLTCLunarDate;
+    case CalDVG: return lblDVGDate;
+    case CalCJD: return lblChronologicalJulianDate;
+    case CalAJD: return lblAstronomicalJulianDate;
+    default: return lblQuorinLWCDate;
+    }
+}
+
+int16_t frmMain::CalendarIndexOfTag(std::string_view tag) const
+{
+    return CalendarIndexOfTagIn(CalendarTags, tag);
+}
+
+void frmMain::SetDefaultState()
+{
+    strPicPath = services_.programFolder.empty() ? std::string() : services_.programFolder + "/";
+    StateFilePath = later_.stateFilePath ? later_.stateFilePath() : std::string();
+    lblActualEclipseData.setCaption("");
+    ClockPeriodSeconds = ClockPeriodSecondsValue;
+    CalendarCount = CalendarCountValue;
+    HighlightColour = HighlightColourValue;
+    NormalColour = NormalColourValue;
+    intMaxX = MoonPictureMax;
+    intMaxY = MoonPictureMax;
+    HistorySize = HistorySizeValue;
+    EarliestAjd = EarliestAjdValue;
+    LatestAjd = LatestAjdValue;
+    SearchMemoryLunation = NoSearchMemory;
+    SearchMemoryPhase = 0;
+    optLocal.setValue(true);
+    optNext.setValue(true);
+    optPlus.setValue(true);
+    optMoveDirection[0].setValue(true);
+    chkRepeatedly.setValue(0);
+    chkLog.setValue(0);
+    ClockRunning = false;
+    picCheck.setVisible(false);
+}
+
+void frmMain::FillCalendarTables()
+{
+    for (size_t i = 0; i < CalendarTable.size(); ++i)
+        CalendarTags[i] = std::string(CalendarTable[i].tag);
+}
+
+void frmMain::FillLists()
+{
+    FillList(cboTimeZone, TimeZoneEntries());
+    cboTimeZone.setListIndex(TimeZoneGmtIndex);
+    FillList(cboMoveStep, MoveStepEntries());
+    cboMoveStep.setListIndex(MoveStepDefaultIndex);
+    FillList(cboRefreshPeriod, RefreshPeriodEntries());
+    cboRefreshPeriod.setListIndex(RefreshPeriodDefaultIndex);
+    FillList(cboTarget, TargetEntries());
+    cboTarget.setListIndex(TargetDefaultIndex);
+    FillList(cboMonthCalendar, MonthCalendarEntries());
+    cboMonthCalendar.setListIndex(MonthCalendarDefaultIndex);
+}
+
+void frmMain::Form_Load()
+{
+    blnStartUpCompleted = false;
+
+    // Layout: the eclipse report on the window's colour; "Display lunation
+    // with" at the left edge of the search frame.
+    lblActualEclipseData.setBackColour(backColour());
+    cmdDisplayCalendar.setLeft(fraSearch.left());
+
+    // InitialiseSession
+    SetDefaultState();
+    FillCalendarTables();
+    if (later_.initialiseModules)
+        later_.initialiseModules();
+    lblQuorinLWCDate[0].setVisible(true);
+    lblQuorinLWCDate[1].setVisible(true);
+    for (ui::Control* c : controls()) {
+        if (c->kind() == ui::ControlKind::CommandButton)
+            c->setFontBold(false);
+    }
+    FillLists();
+    BlankDisplay();
+    AppliedTimeZoneMinutes = TimeZoneMinutes();
+    optLocal_Click();
+    optMoveDirection.onClick(0);
+    optNext.onClick();
+    optPlus.onClick();
+    chkRepeatedly.onClick();
+    chkLog.onClick();
+
+    setCaption(WindowTitleText());
+    EnableDisableFunctions(true);
+    cmdQuit.setEnabled(true);
+    cmdNow.setEnabled(true);
+    move(100, 100);
+    EntryCalendarIndex = 0;
+    HighlightEntryCalendar();
+
+    show(ui::ShowMode::Modeless);
+
+    EnableDisableFunctions(true);
+    cmdQuit.setEnabled(true);
+    cmdNow.setEnabled(true);
+    SetTheFocus();
+
+    const bool restored = later_.restoreSavedState && later_.restoreSavedState();
+    if (!restored) {
+        RestoringState = false;
+        cmdNow_Click();
+        EnableSaveState();
+        SetTheFocus();
+    }
+    blnStartUpCompleted = true;
+}
+
+void frmMain::EnableDisableFunctions(bool enable)
+{
+    for (ui::Control* c : std::array<ui::Control*, 11>{&cmdMove, &cmdCompute, &cmdClearDate, &cmdReset, &cmdSearch,
+                                                       &cmdLogPreferences, &cmdLogThisResult, &cmdSaveState, &chkLog,
+                                                       &txbDate, &txbPlusMinus})
+        c->setEnabled(enable);
+    cmdViewLog.setEnabled(enable && later_.logHasText && later_.logHasText());
+    FocusMoveButton();
+}
+
+void frmMain::EnableSaveState()
+{
+    cmdSaveState.setEnabled(true);
+}
+
+void frmMain::FocusMoveButton()
+{
+    if (!visible())
+        return;
+    if (!cmdMove.setFocus())
+        cmdQuit.setFocus();
+}
+
+void frmMain::FocusSearchButton()
+{
+    if (!visible())
+        return;
+    if (!cmdSearch.setFocus())
+        cmdQuit.setFocus();
+}
+
+void frmMain::FocusDateEntry()
+{
+    if (txbDate.effectiveEnabled() && txbDate.setFocus()) {
+        txbDate.setSelStart(txbDate.textLength());
+        return;
+    }
+    cmdQuit.setFocus();
+}
+
+void frmMain::SetTheFocus()
+{
+    if (visible() && fraConvert.enabled())
+        FocusDateEntry();
+    ShowTimeLine();
+}
+
+void frmMain::cmdHelp_Click()
+{
+    if (later_.showHelp)
+        later_.showHelp();
+}
+
+void frmMain::OpenWebPage(std::string_view address)
+{
+    if (later_.openWebPage) {
+        later_.openWebPage(std::string(address));
+        return;
+    }
+    OpenWithShell(address);
+}
+
+void frmMain::lblQuorinSystems_Click()
+{
+    OpenWebPage(MakerHomePage);
+}
+
+void frmMain::lblOnlineDocumentation_Click()
+{
+    OpenWebPage(OnlineManualPage);
+    SetTheFocus();
+}
+
+void frmMain::cmdQuit_Click()
+{
+    // Ends the program at once; nothing is saved.
+    Clock.setEnabled(false);
+    app().end();
+}
+
+void frmMain::Form_Unload()
+{
+    if (later_.hideLogWindow)
+        later_.hideLogWindow();
+    cmdQuit_Click();
+}
+
+} // namespace lunavex

@@ -1,0 +1,16 @@
+#pragma once
+// sun library: the Sun's apparent longitude for the program (C linkage).
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Apparent geocentric ecliptic longitude of the Sun, true equinox of date,
+// radians in 0..2pi, at the astronomical Julian date ajd (read as dynamical
+// time; the program passes the same instant to moonpos, so the elongation of
+// the two is consistent). If aux is not null it receives the Earth-Sun
+// distance in astronomical units.
+double sun_app(double ajd, double* aux);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,266 @@
+// lunavex-cli show end to end: the display panel of the headless main window
+// at a given instant, as text and as JSON; argument and range errors.
+// The program runs with LC_ALL=C (English number settings) and TZ=UTC.
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <iomanip>
+#include <iostream>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct ShowRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+ShowRun Show(const std::vector<std::string>& args)
+{
+    const std::string base = "/tmp/lunavex_show_test_" + std::to_string(::getpid());
+    std::string cmd = "LC_ALL=C TZ=UTC '" + std::string(LUNAVEX_CLI) + "' show";
+    for (const auto& a : args)
+        cmd += " '" + a + "'";
+    cmd += " >" + base + ".out 2>" + base + ".err";
+    const int status = std::system(cmd.c_str());
+    ShowRun r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadFile(base + ".out");
+    r.err = ReadFile(base + ".err");
+    std::remove((base + ".out").c_str());
+    std::remove((base + ".err").c_str());
+    return r;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::stringstream ss(text);
+    std::string line;
+    while (std::getline(ss, line))
+        lines.push_back(line);
+    return lines;
+}
+
+// The value of "key": "..." in a flat part of the JSON text (first match after from).
+std::string JsonString(const std::string& json, const std::string& key, size_t from = 0)
+{
+    const std::string marker = "\"" + key + "\": \"";
+    const size_t start = json.find(marker, from);
+    if (start == std::string::npos)
+        return "<missing>";
+    const size_t begin = start + marker.size();
+    return json.substr(begin, json.find('"', begin) - begin);
+}
+
+// The value of element 1 of the text line whose heading is `heading`.
+std::string TextValue(const std::string& out, const std::string& heading)
+{
+    for (const auto& line : Lines(out)) {
+        if (line.rfind(heading + "\t", 0) == 0)
+            return line.substr(heading.size() + 1);
+    }
+    return "<missing>";
+}
+
+} // namespace
+
+TEST(ShowCommand, J2000AtGreenwichAsJson)
+{
+    const ShowRun r = Show({"--ajd", "2451545.0", "--greenwich", "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string& j = r.out;
+    EXPECT_EQ(j.rfind("{\"ajd\": 2451545, \"entryCalendar\": \"CE\", \"lines\": [", 0), 0u) << j;
+    const char* tags[] = {"CE", "JC", "ARC", "VK", "LLT", "DVG", "CJD", "AJD", "QLW"};
+    size_t at = 0;
+    for (const char* tag : tags) {
+        at = j.find(std::string("{\"tag\": \"") + tag + "\"", at);
+        ASSERT_NE(at, std::string::npos) << tag << " missing or out of order";
+        if (std::string(tag) == "CE") {
+            EXPECT_EQ(JsonString(j, "heading", at), "Common Era:");
+            EXPECT_EQ(JsonString(j, "value", at), "2000-01-01 CE (Saturday, January 1, 2000)");
+            EXPECT_EQ(JsonString(j, "short", at), "2000-01-01 CE");
+            EXPECT_EQ(JsonString(j, "tooltip", at), "The 1st day of January in the year 2000 in the Common Era Calendar");
+        } else if (std::string(tag) == "JC") {
+            EXPECT_EQ(JsonString(j, "value", at), "1999-12-19 JC (Saturday, December 19, 1999)");
+        } else if (std::string(tag) == "CJD") {
+            EXPECT_EQ(JsonString(j, "value", at), "2,451,545.5000 CJD");
+            EXPECT_EQ(JsonString(j, "short", at), "2,451,545.5000 CJD");
+        } else if (std::string(tag) == "AJD") {
+            EXPECT_EQ(JsonString(j, "value", at), "2,451,545.0000 AJD");
+        }
+    }
+    EXPECT_EQ(JsonString(j, "time"), "12:00 (GMT=local)");
+    for (const char* key : {"deltaT", "phase", "age"})
+        EXPECT_NE(JsonString(j, key), "<missing>") << key;
+    EXPECT_EQ(j.back(), '\n');
+    EXPECT_EQ(j[j.size() - 2], '}');
+}
+
+TEST(ShowCommand, TextLinesInWindowOrder)
+{
+    const ShowRun r = Show({"--ajd", "2451545.0"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto lines = Lines(r.out);
+    const char* headings[] = {"Common Era:", "Julian:", "Archetypes Calendar:", "Varnel-Kesh Solilunar:",
+                              "Lunar Liberalia Triday:", "Dorran-Varnel Goddess", "Chronological Julian date:",
+                              "Astronomical Julian date:", "Quorin Lunar Week:", "Time:", "Delta T:",
+                              "Phase of Moon, illumination:", "[Lunation] Age of Moon:"};
+    ASSERT_EQ(lines.size(), std::size(headings)) << r.out;
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].substr(0, lines[i].find('\t')), headings[i]) << lines[i];
+    EXPECT_EQ(TextValue(r.out, "Common Era:"), "2000-01-01 CE (Saturday, January 1, 2000)");
+    EXPECT_EQ(TextValue(r.out, "Time:"), "12:00 (local=GMT)");
+}
+
+TEST(ShowCommand, ZonesWithAndWithoutBlanks)
+{
+    const struct { std::vector<std::string> args; const char* time; const char* cjd; } cases[] = {
+        {{"--zone", "GMT + 01:00"}, "13:00 (local)", "2,451,545.5417 CJD"},
+        {{"--zone", "GMT+01:00"}, "13:00 (local)", "2,451,545.5417 CJD"},
+        {{"--zone", "gmt-10:00"}, "02:00 (local)", "2,451,545.0833 CJD"},
+        {{"--zone", "GMT+05:30", "--greenwich"}, "12:00 (GMT)", "2,451,545.5000 CJD"},
+        {{"--zone", "GMT"}, "12:00 (local=GMT)", "2,451,545.5000 CJD"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--ajd", "2451545"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ShowRun r = Show(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(TextValue(r.out, "Time:"), c.time) << c.args[1];
+        EXPECT_EQ(TextValue(r.out, "Chronological Julian date:"), c.cjd) << c.args[1];
+        EXPECT_EQ(TextValue(r.out, "Astronomical Julian date:"), "2,451,545.0000 AJD");
+    }
+}
+
+TEST(ShowCommand, BadArgumentsExitTwoWithOneLine)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--ajd"}, {"--ajd", "abc"}, {"--ajd", "2451545x"}, {"--ajd", "nan"}, {"--ajd", ""},
+        {"--zone"}, {"--zone", "GMT+01:15"}, {"--zone", "CET"}, {"--bogus"}, {"2451545"},
+    };
+    for (const auto& args : cases) {
+        const ShowRun r = Show(args);
+        EXPECT_EQ(r.exitCode, 2) << args[0];
+        EXPECT_EQ(r.out, "") << args[0];
+        EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+    }
+}
+
+TEST(ShowCommand, RangeOfInstants)
+{
+    const ShowRun early = Show({"--ajd", "552282.99"});
+    EXPECT_EQ(early.exitCode, 1);
+    EXPECT_EQ(early.err, "Resultng date is earlier than -3200-01-01 CE.\n");
+    EXPECT_EQ(early.out, "");
+    const ShowRun late = Show({"--ajd", "3912515.01"});
+    EXPECT_EQ(late.exitCode, 1);
+    EXPECT_EQ(late.err, "Resulting date is later than 6000-01-01 CE.\n");
+    // The bounds themselves are shown.
+    const ShowRun first = Show({"--ajd", "552283.0", "--greenwich"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(TextValue(first.out, "Common Era:").substr(0, 14), "-3201-12-31 CE");
+    EXPECT_EQ(TextValue(first.out, "Time:"), "12:00 (GMT=local)");
+    const ShowRun last = Show({"--ajd", "3912515", "--greenwich"});
+    ASSERT_EQ(last.exitCode, 0) << last.err;
+    EXPECT_EQ(TextValue(last.out, "Common Era:").substr(0, 13), "6000-01-01 CE");
+}
+
+TEST(ShowCommand, WithoutAnInstantShowsTheClock)
+{
+    const double before = 2440587.5 + static_cast<double>(std::time(nullptr)) / 86400.0;
+    const ShowRun r = Show({"--json"});
+    const double after = 2440587.5 + static_cast<double>(std::time(nullptr)) / 86400.0;
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string marker = "{\"ajd\": ";
+    ASSERT_EQ(r.out.rfind(marker, 0), 0u);
+    const double ajd = std::strtod(r.out.c_str() + marker.size(), nullptr);
+    std::cout << std::setprecision(15) << "clock instant " << ajd << " within [" << before << ", " << after << "] (tolerance 2 s)\n";
+    EXPECT_GE(ajd, before - 2.0 / 86400);
+    EXPECT_LE(ajd, after + 2.0 / 86400);
+    const std::string time = JsonString(r.out, "time");
+    EXPECT_EQ(time.size(), 17u) << time;   // "hh:mm (local=GMT)"
+    EXPECT_EQ(time.substr(5), " (local=GMT)");
+}
+
+// Mean brightness (r + g + b) / 3 of the pixels of one half of the disc.
+struct DiscHalves {
+    double left = 0;
+    double right = 0;
+};
+
+DiscHalves MeanBrightnessOfHalves(const std::string& pngPath)
+{
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(pngPath.c_str(), &w, &h, &n, 3);
+    DiscHalves halves;
+    if (px == nullptr || w != 90 || h != 90) {
+        stbi_image_free(px);
+        ADD_FAILURE() << "not a 90 x 90 picture: " << pngPath;
+        return halves;
+    }
+    double sum[2] = {0, 0};
+    int count[2] = {0, 0};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int dx = x - 44, dy = y - 45;
+            if (dx == 0 || dx * dx + dy * dy > 40 * 40)
+                continue;   // the limb and the centre column are left out
+            const unsigned char* p = px + 3 * (y * w + x);
+            const int side = dx < 0 ? 0 : 1;
+            sum[side] += (p[0] + p[1] + p[2]) / 3.0;
+            ++count[side];
+        }
+    }
+    stbi_image_free(px);
+    halves.left = sum[0] / count[0];
+    halves.right = sum[1] / count[1];
+    return halves;
+}
+
+TEST(ShowCommand, MoonPictureOfTheFullMoonAndOfAWaningMoon)
+{
+    const std::string base = "/tmp/lunavex_show_moon_" + std::to_string(::getpid());
+    // 2000-01-21 04:44 UT, the total lunar eclipse: a full Moon, both halves lit.
+    const ShowRun full = Show({"--ajd", "2451564.697222", "--moon-picture", base + "_full.png"});
+    ASSERT_EQ(full.exitCode, 0) << full.err;
+    EXPECT_EQ(TextValue(full.out, "Phase of Moon, illumination:").rfind("Full moon", 0), 0u);
+    const DiscHalves f = MeanBrightnessOfHalves(base + "_full.png");
+    std::cout << "full Moon: mean brightness left " << f.left << ", right " << f.right << "\n";
+    EXPECT_GT(f.left, 100);
+    EXPECT_GT(f.right, 100);
+    // Five days later the Moon wanes: the left half lit, the right half dark.
+    const ShowRun waning = Show({"--ajd", "2451572.2", "--moon-picture", base + "_waning.png"});
+    ASSERT_EQ(waning.exitCode, 0) << waning.err;
+    const DiscHalves w = MeanBrightnessOfHalves(base + "_waning.png");
+    std::cout << "waning Moon: mean brightness left " << w.left << ", right " << w.right << "\n";
+    EXPECT_GT(w.left, w.right + 40);
+    std::remove((base + "_full.png").c_str());
+    std::remove((base + "_waning.png").c_str());
+
+    const ShowRun noFile = Show({"--moon-picture"});
+    EXPECT_EQ(noFile.exitCode, 2);
+    const ShowRun unwritable = Show({"--ajd", "2451564.697222", "--moon-picture", "/nonexistent-folder/moon.png"});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_NE(unwritable.err, "");
+}

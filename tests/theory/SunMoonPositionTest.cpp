@@ -1,0 +1,185 @@
+// Apparent longitudes of the Sun and the Moon against DE431, the seasons
+// against USNO, and the worked examples of Meeus for nutation and the Sun.
+#include "TheoryRefData.h"
+
+#include "platform/sun/SolarTheory.h"
+#include "platform/sun/sun.h"
+#include "platform/syzyg/DeltaT.h"
+#include "platform/syzyg/LunarTheory.h"
+#include "platform/syzyg/syzyg.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace lunavex::theory::test {
+namespace {
+
+struct De431Position {
+    double jdTT, sunLonDeg, moonLonDeg, moonLatDeg, moonDistKm;
+};
+
+std::vector<De431Position> readPositions()
+{
+    std::vector<De431Position> out;
+    std::ifstream in(dataPath("de431/positions_quarter.csv"));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        De431Position p;
+        if (std::sscanf(line.c_str(), "%lf,%lf,%lf,%lf,%lf", &p.jdTT, &p.sunLonDeg, &p.moonLonDeg, &p.moonLatDeg,
+                        &p.moonDistKm) == 5)
+            out.push_back(p);
+    }
+    return out;
+}
+
+bool inCore(double jd)
+{
+    const double y = decimalYear(jd);
+    return y >= 1000.0 && y <= 3000.0;
+}
+
+TEST(SunMoonPosition, MoonApparentLongitudeAgainstDe431)
+{
+    const auto ref = readPositions();
+    ASSERT_EQ(ref.size(), 5000u);
+    Stats fastCore, fastAll, fullCore, fullAll;
+    for (const auto& r : ref) {
+        // moonpos is what the program calls; moonApparent is the full position.
+        const double fast = diffArcsec(toDeg(moonpos(r.jdTT - 2451545.0)), r.moonLonDeg);
+        const double full = diffArcsec(toDeg(moonApparent(r.jdTT).lonRad), r.moonLonDeg);
+        fastAll.add(fast, r.jdTT);
+        fullAll.add(full, r.jdTT);
+        if (inCore(r.jdTT)) {
+            fastCore.add(fast, r.jdTT);
+            fullCore.add(full, r.jdTT);
+        }
+    }
+    std::cout << "Moon (moonpos) 1000-3000: rms " << fastCore.rms() << "\", max " << fastCore.maxAbs
+              << "\" (tolerance rms 5\", max 20\"); -3200..6000 max " << fastAll.maxAbs
+              << "\" (tolerance 120\")\n"
+              << "Moon (moonApparent) 1000-3000: rms " << fullCore.rms() << "\", max " << fullCore.maxAbs
+              << "\"; -3200..6000 max " << fullAll.maxAbs << "\"\n";
+    for (const Stats* s : {&fastCore, &fullCore}) {
+        EXPECT_LT(s->rms(), 5.0);
+        EXPECT_LT(s->maxAbs, 20.0);
+    }
+    EXPECT_LT(fastAll.maxAbs, 120.0);
+    EXPECT_LT(fullAll.maxAbs, 120.0);
+}
+
+// Latitude and distance feed the eclipse geometry: a few arcseconds and
+// about a hundred kilometres (0.03 % of the distance) over the whole range.
+TEST(SunMoonPosition, MoonLatitudeAndDistanceAgainstDe431)
+{
+    Stats lat, dist;
+    for (const auto& r : readPositions()) {
+        const MoonPosition m = moonApparent(r.jdTT);
+        lat.add((toDeg(m.latRad) - r.moonLatDeg) * 3600.0, r.jdTT);
+        dist.add(m.distKm - r.moonDistKm, r.jdTT);
+    }
+    std::cout << "Moon latitude: rms " << lat.rms() << "\", max " << lat.maxAbs << "\" (tolerance 15\"); distance: rms "
+              << dist.rms() << " km, max " << dist.maxAbs << " km (tolerance 150 km)\n";
+    EXPECT_LT(lat.maxAbs, 15.0);
+    EXPECT_LT(dist.maxAbs, 150.0);
+}
+
+TEST(SunMoonPosition, SunApparentLongitudeAgainstDe431)
+{
+    Stats appCore, appAll, fullCore;
+    double au = 0;
+    for (const auto& r : readPositions()) {
+        const double app = diffArcsec(toDeg(sun_app(r.jdTT, nullptr)), r.sunLonDeg);
+        const double full = diffArcsec(toDeg(sun_app(r.jdTT, &au)), r.sunLonDeg);
+        appAll.add(app, r.jdTT);
+        if (inCore(r.jdTT)) {
+            appCore.add(app, r.jdTT);
+            fullCore.add(full, r.jdTT);
+        }
+        ASSERT_GT(au, 0.98);
+        ASSERT_LT(au, 1.02);
+    }
+    std::cout << "Sun (sun_app) 1000-3000: rms " << appCore.rms() << "\", max " << appCore.maxAbs
+              << "\" (tolerance 3\"); full series max " << fullCore.maxAbs << "\"; -3200..6000 max "
+              << appAll.maxAbs << "\"\n";
+    EXPECT_LT(appCore.maxAbs, 3.0);
+    EXPECT_LT(fullCore.maxAbs, 3.0);
+    EXPECT_LT(appAll.maxAbs, 20.0);
+}
+
+// Equinoxes and solstices: the apparent longitude of the Sun reaches a
+// multiple of 90 degrees; UT as the program converts (delta T of the year).
+// As for the lunar phases, USNO's delta T after 2050 is much smaller than
+// the Espenak-Meeus prediction: there the bound is 120 s.
+TEST(SunMoonPosition, SeasonsAgainstUsno)
+{
+    std::ifstream in(dataPath("astronomy-engine/usno_seasons_1800_2100.txt"));
+    ASSERT_TRUE(in.good());
+    std::string line;
+    Stats st, late;
+    while (std::getline(in, line)) {
+        char iso[32], name[32];
+        double jdUt;
+        if (std::sscanf(line.c_str(), "%31s %31s", iso, name) != 2 || !parseIsoUt(iso, jdUt))
+            continue;
+        const std::string kind = name;
+        if (kind != "Equinox" && kind != "Solstice")
+            continue;
+        double jd = jdUt + 70.0 / 86400.0;
+        const double target = std::round(toDeg(sunApparentLongitudeRad(jd)) / 90.0) * 90.0;
+        for (int i = 0; i < 4; ++i)
+            jd -= diffArcsec(toDeg(sunApparentLongitudeRad(jd)), target) / 3600.0 / 0.9856;
+        int y, mo, d;
+        std::sscanf(iso, "%d-%d-%d", &y, &mo, &d);
+        const double ut = jd - deltaTMinutes(y + 0.5) / 1440.0;
+        (y <= 2050 ? st : late).add((ut - jdUt) * 86400.0, jdUt);
+    }
+    ASSERT_EQ(st.n + late.n, 1204);
+    std::cout << "USNO equinoxes and solstices 1800-2050: rms " << st.rms() << " s, max " << st.maxAbs
+              << " s (tolerance 60 s); 2051-2100: max " << late.maxAbs << " s (bound 120 s)\n";
+    EXPECT_LT(st.maxAbs, 60.0);
+    EXPECT_LT(late.maxAbs, 120.0);
+}
+
+// Meeus, Astronomical Algorithms, example 22.a: 1987 April 10, 0h TD.
+TEST(SunMoonPosition, NutationMeeusExample)
+{
+    const double jd = 2446895.5;
+    const Nutation n = nutation(jd);
+    constexpr double kRadToArcsec = 206264.80624709636;
+    EXPECT_NEAR(n.dPsiRad * kRadToArcsec, -3.788, 0.001);
+    EXPECT_NEAR(n.dEpsRad * kRadToArcsec, 9.443, 0.001);
+    EXPECT_NEAR(n.meanObliquityRad * kRadToArcsec, 23 * 3600 + 26 * 60 + 27.407, 0.001);
+    EXPECT_NEAR(n.trueObliquityRad * kRadToArcsec, 23 * 3600 + 26 * 60 + 36.850, 0.001);
+    EXPECT_NEAR(nutationInLongitudeRad(jd) * kRadToArcsec, -3.788, 0.1);
+}
+
+// Meeus example 25.b: 1992 October 13, 0h TD; apparent longitude
+// 199 deg 54' 21.818" from the full VSOP87 (here: the truncated series and
+// the IAU 2006 equinox, 0.03" apart at this date); R = 0.99760775 AU.
+TEST(SunMoonPosition, SunMeeusExample)
+{
+    const double jd = 2448908.5;
+    const SunPosition p = sunApparent(jd);
+    EXPECT_NEAR(diffArcsec(toDeg(p.lonRad), 199.0 + 54.0 / 60 + 21.818 / 3600), 0.0, 0.5);
+    EXPECT_NEAR(p.distAU, 0.99760775, 2e-6);
+    EXPECT_NEAR(diffArcsec(toDeg(sunApparentLongitudeRad(jd)), toDeg(p.lonRad)), 0.0, 0.5);
+}
+
+TEST(SunMoonPosition, NoNanOverTheWholeRange)
+{
+    for (double jd = 552000.0; jd <= 3912000.0; jd += 1234.567) {
+        const MoonPosition m = moonApparent(jd);
+        const SunPosition s = sunApparent(jd);
+        ASSERT_TRUE(std::isfinite(m.lonRad) && std::isfinite(m.latRad) && std::isfinite(m.distKm)) << jd;
+        ASSERT_TRUE(std::isfinite(s.lonRad) && std::isfinite(s.distAU)) << jd;
+        ASSERT_GE(m.lonRad, 0.0);
+        ASSERT_LT(m.lonRad, 6.2831853072);
+        ASSERT_GE(moonpos(jd - 2451545.0), 0.0);
+        ASSERT_LT(sun_app(jd, nullptr), 6.2831853072);
+    }
+}
+
+} // namespace
+} // namespace lunavex::theory::test
