@@ -51,8 +51,29 @@ void BM_ClockTick(benchmark::State& state)
     }
 }
 
+// All nine date lines (short forms, tooltips, long forms) at instants spread
+// over the supported range: the work of every redraw.
+void BM_ShowDates(benchmark::State& state)
+{
+    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
+    shell::FixedNumberSettings numbers;
+    shell::FakeLauncher launcher;
+    ui::Application app;
+    frmMain form(app, MainServices{&clock, &numbers, &launcher, LUNAVEX_ASSETS_FOLDER});
+    PlugAvailableParts(form);
+    form.load();
+    form.StopNowMode();
+    form.dblCurrentAJDate = static_cast<double>(state.range(0)) + 0.3;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(form.ShowDates());
+    if (form.lblQuorinLWCDate.value().caption().empty())
+        state.SkipWithError("the lunar week line stayed empty");
+}
+
 } // namespace
 
+BENCHMARK(BM_ShowDates)->Arg(552300)->Arg(1400000)->Arg(2451545)->Arg(2461381)->Arg(3100000)->Arg(3912500)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartUpAllModules)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartUpWindowOnly)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ClockTick)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);

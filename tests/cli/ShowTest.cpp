@@ -264,3 +264,20 @@ TEST(ShowCommand, MoonPictureOfTheFullMoonAndOfAWaningMoon)
     EXPECT_EQ(unwritable.exitCode, 1);
     EXPECT_NE(unwritable.err, "");
 }
+
+TEST(ShowCommand, AllNineDateLinesAtAGoddessCalendarExample)
+{
+    const ShowRun r = Show({"--ajd", "2461381.0", "--greenwich"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const char* headings[] = {"Common Era:", "Julian:", "Archetypes Calendar:", "Varnel-Kesh Solilunar:",
+                              "Lunar Liberalia Triday:", "Dorran-Varnel Goddess", "Chronological Julian date:",
+                              "Astronomical Julian date:", "Quorin Lunar Week:"};
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_GE(lines.size(), 9u);
+    for (size_t i = 0; i < 9; ++i) {
+        EXPECT_EQ(lines[i].substr(0, lines[i].find('\t')), headings[i]) << lines[i];
+        EXPECT_FALSE(TextValue(r.out, headings[i]).empty()) << headings[i];
+    }
+    // Noon of that day is still the same civil day at Greenwich.
+    EXPECT_EQ(TextValue(r.out, "Dorran-Varnel Goddess").rfind("1-120-03-27 DVG", 0), 0u);
+}

@@ -19,10 +19,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -161,4 +164,63 @@ TEST_F(MainWindow, FollowsTheClockOnQtTimers)
     EXPECT_EQ(Text(form->lblTime[1]), QStringLiteral("06:07 (local=GMT)"));
     form->Clock.setEnabled(false);
     app.setScheduler(&scheduler);
+}
+
+// How many sunlit pixels (mean of red, green, blue above 120; the unlit disc
+// is a dim grey-blue, the window navy) the left and the right half of the
+// Moon disc hold as the picture widget paints it.
+static std::pair<int, int> LitHalves(QWidget* picture)
+{
+    const QImage img = picture->grab().toImage().scaled(90, 90);
+    int lit[2] = {0, 0};
+    for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 90; ++x) {
+            const int dx = x - 44, dy = y - 45;
+            if (dx == 0 || dx * dx + dy * dy > 42 * 42)
+                continue;
+            const QColor c = img.pixelColor(x, y);
+            if ((c.red() + c.green() + c.blue()) / 3.0 > 120)
+                ++lit[dx < 0 ? 0 : 1];
+        }
+    }
+    return {lit[0], lit[1]};
+}
+
+TEST_F(MainWindow, ScreenshotsOfThreeMoons)
+{
+    struct Case {
+        const char* file;
+        double ajd;            // UT
+        const char* phase;     // start of the phase line
+        int brighterSide;      // -1 left, +1 right, 0 both lit
+    };
+    const Case cases[] = {
+        {"moon_waxing_crescent.png", 2451554.3, "Crescent moon (waxing)", +1},   // 2000-01-10
+        {"moon_full.png", 2451564.697222, "Full moon", 0},                       // 2000-01-21 04:44
+        {"moon_waning_gibbous.png", 2451568.7, "Gibbous moon (waning)", -1},     // 2000-01-25
+    };
+    for (const Case& c : cases) {
+        form->StopNowMode();
+        form->dblCurrentAJDate = c.ajd;
+        form->RefreshDisplay();
+        QApplication::processEvents();
+        EXPECT_TRUE(Text(form->lblPhaseOfMoon[1]).startsWith(QString::fromUtf8(c.phase)))
+            << c.file << ": " << Text(form->lblPhaseOfMoon[1]).toStdString();
+        const auto [left, right] = LitHalves(window->widgetFor(form->picMoon));
+        std::cout << c.file << ": sunlit pixels left " << left << ", right " << right << "\n";
+        if (c.brighterSide > 0) {
+            EXPECT_EQ(left, 0) << c.file;
+            EXPECT_GT(right, 100) << c.file;
+        } else if (c.brighterSide < 0) {
+            EXPECT_GT(left, 2000) << c.file;   // the whole left half
+            EXPECT_GT(right, 500) << c.file;
+            EXPECT_LT(right, left - 500) << c.file;
+        } else {
+            EXPECT_GT(std::min(left, right), 2000) << c.file;
+        }
+        const std::filesystem::path shot = std::filesystem::absolute(c.file);
+        ASSERT_TRUE(window->grab().save(QString::fromStdString(shot.string())));
+        std::cout << "screenshot: " << shot << "\n";
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
 }
