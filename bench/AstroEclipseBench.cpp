@@ -66,26 +66,24 @@ std::vector<double> randomInstants(size_t count)
     return v;
 }
 
-void BM_SyzygyUT_NoEclipseNewMoon(benchmark::State& state)
-{
-    InitLunationBase();
-    const auto& list = nonEclipseNewMoons();
-    EclipseInfo info{};
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(SyzygyUT(list[i++ & 1023], 0, info));
-    }
-}
-BENCHMARK(BM_SyzygyUT_NoEclipseNewMoon);
-
-void BM_SyzygyUT_FirstQuarter(benchmark::State& state)
+// SyzygyUT for the given phase of the lunations of nonEclipseNewMoons, in turn.
+void timeSyzygyUTOfNonEclipseLunations(benchmark::State& state, int16_t phase)
 {
     const auto& list = nonEclipseNewMoons();
     EclipseInfo info{};
     size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(SyzygyUT(list[i++ & 1023], 1, info));
+        benchmark::DoNotOptimize(SyzygyUT(list[i++ & 1023], phase, info));
 }
+
+void BM_SyzygyUT_NoEclipseNewMoon(benchmark::State& state)
+{
+    InitLunationBase();
+    timeSyzygyUTOfNonEclipseLunations(state, 0);
+}
+BENCHMARK(BM_SyzygyUT_NoEclipseNewMoon);
+
+void BM_SyzygyUT_FirstQuarter(benchmark::State& state) { timeSyzygyUTOfNonEclipseLunations(state, 1); }
 BENCHMARK(BM_SyzygyUT_FirstQuarter);
 
 void BM_SyzygyUT_Eclipse(benchmark::State& state)

@@ -26,28 +26,22 @@ std::vector<int32_t> nonEclipseLunations(int phase)
     return out;
 }
 
-void BM_SyzygNewMoonNoEclipse(benchmark::State& state)
+// syzyg for the given phase of each of those lunations in turn.
+void timeSyzygNoEclipse(benchmark::State& state, int phase)
 {
-    const auto lunations = nonEclipseLunations(0);
+    const auto lunations = nonEclipseLunations(phase);
     EclipseInfo info;
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(syzyg(lunations[i], 0, &info));
+        benchmark::DoNotOptimize(syzyg(lunations[i], phase, &info));
         i = (i + 1) % lunations.size();
     }
 }
+
+void BM_SyzygNewMoonNoEclipse(benchmark::State& state) { timeSyzygNoEclipse(state, 0); }
 BENCHMARK(BM_SyzygNewMoonNoEclipse);
 
-void BM_SyzygFullMoonNoEclipse(benchmark::State& state)
-{
-    const auto lunations = nonEclipseLunations(2);
-    EclipseInfo info;
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(syzyg(lunations[i], 2, &info));
-        i = (i + 1) % lunations.size();
-    }
-}
+void BM_SyzygFullMoonNoEclipse(benchmark::State& state) { timeSyzygNoEclipse(state, 2); }
 BENCHMARK(BM_SyzygFullMoonNoEclipse);
 
 void BM_SyzygQuarter(benchmark::State& state)

@@ -17,64 +17,63 @@ void spreadPoints(benchmark::internal::Benchmark* b)
         b->Arg(jdn);
 }
 
-void BM_JdnToArcDate(benchmark::State& state)
+// Day number -> date: date.jdn is the day number, set by the caller.
+template <typename Date>
+void timeJdnToDate(benchmark::State& state, Date date, void (*jdnToDate)(Date&))
 {
-    EuroDate date{0, 0, 0, kLetterArchetypes, static_cast<int32_t>(state.range(0)), 0};
     for (auto _ : state) {
         benchmark::DoNotOptimize(date.jdn);
-        JdnToArcDate(date);
+        jdnToDate(date);
         benchmark::DoNotOptimize(date);
     }
+}
+
+// Date -> day number, from the date of source.jdn (made here with jdnToDate).
+template <typename Date>
+void timeDateToJdn(benchmark::State& state, Date source, void (*jdnToDate)(Date&), bool (*dateToJdn)(Date&))
+{
+    jdnToDate(source);
+    for (auto _ : state) {
+        Date date = source;
+        benchmark::DoNotOptimize(date);
+        benchmark::DoNotOptimize(dateToJdn(date));
+        benchmark::DoNotOptimize(date);
+    }
+}
+
+EuroDate euroAt(benchmark::State& state, int32_t letter)
+{
+    return EuroDate{0, 0, 0, letter, static_cast<int32_t>(state.range(0)), 0};
+}
+
+DvgDate dvgAt(benchmark::State& state)
+{
+    DvgDate date;
+    date.jdn = static_cast<int32_t>(state.range(0));
+    return date;
+}
+
+void BM_JdnToArcDate(benchmark::State& state)
+{
+    timeJdnToDate(state, euroAt(state, kLetterArchetypes), JdnToArcDate);
 }
 BENCHMARK(BM_JdnToArcDate)->Apply(spreadPoints);
 
 void BM_ArcDateToJdn(benchmark::State& state)
 {
-    EuroDate source{0, 0, 0, kLetterArchetypes, static_cast<int32_t>(state.range(0)), 0};
-    JdnToArcDate(source);
-    for (auto _ : state) {
-        EuroDate date = source;
-        benchmark::DoNotOptimize(date);
-        benchmark::DoNotOptimize(ArcDateToJdn(date));
-        benchmark::DoNotOptimize(date);
-    }
+    timeDateToJdn(state, euroAt(state, kLetterArchetypes), JdnToArcDate, ArcDateToJdn);
 }
 BENCHMARK(BM_ArcDateToJdn)->Apply(spreadPoints);
 
-void BM_JdnToDvgDate(benchmark::State& state)
-{
-    DvgDate date;
-    date.jdn = static_cast<int32_t>(state.range(0));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(date.jdn);
-        JdnToDvgDate(date);
-        benchmark::DoNotOptimize(date);
-    }
-}
+void BM_JdnToDvgDate(benchmark::State& state) { timeJdnToDate(state, dvgAt(state), JdnToDvgDate); }
 BENCHMARK(BM_JdnToDvgDate)->Apply(spreadPoints);
 
-void BM_DvgDateToJdn(benchmark::State& state)
-{
-    DvgDate source;
-    source.jdn = static_cast<int32_t>(state.range(0));
-    JdnToDvgDate(source);
-    for (auto _ : state) {
-        DvgDate date = source;
-        benchmark::DoNotOptimize(date);
-        benchmark::DoNotOptimize(DvgDateToJdn(date));
-        benchmark::DoNotOptimize(date);
-    }
-}
+void BM_DvgDateToJdn(benchmark::State& state) { timeDateToJdn(state, dvgAt(state), JdnToDvgDate, DvgDateToJdn); }
 BENCHMARK(BM_DvgDateToJdn)->Apply(spreadPoints);
 
 void BM_JdnToGregorian(benchmark::State& state)
 {
-    EuroDate date{0, 0, 0, kLetterGregorian, static_cast<int32_t>(state.range(0)), 0};
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(date.jdn);
-        JdnToDate(date);
-        benchmark::DoNotOptimize(date);
-    }
+    timeJdnToDate(state, euroAt(state, kLetterGregorian), JdnToDate);
 }
 BENCHMARK(BM_JdnToGregorian)->Apply(spreadPoints);
 

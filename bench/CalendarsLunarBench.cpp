@@ -31,56 +31,44 @@ std::vector<int32_t> spreadDays(int count)
     return days;
 }
 
-void BM_JdnToVkDate(benchmark::State& state)
+// One conversion of the day number state.range(0), again and again.
+template <typename Date>
+void timeJdnToDate(benchmark::State& state, void (*jdnToDate)(Date&))
 {
-    VkDate date{};
+    Date date{};
     const auto jdn = static_cast<int32_t>(state.range(0));
     for (auto _ : state) {
         date.jdn = jdn;
         benchmark::DoNotOptimize(jdn);
-        JdnToVkDate(date);
+        jdnToDate(date);
         benchmark::DoNotOptimize(date);
     }
 }
+
+// Conversions of 4096 days spread over the range, in turn.
+template <typename Date>
+void timeJdnToDateSpread(benchmark::State& state, void (*jdnToDate)(Date&))
+{
+    const auto days = spreadDays(4096);
+    Date date{};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        date.jdn = days[i++ & 4095];
+        jdnToDate(date);
+        benchmark::DoNotOptimize(date);
+    }
+}
+
+void BM_JdnToVkDate(benchmark::State& state) { timeJdnToDate<VkDate>(state, JdnToVkDate); }
 BENCHMARK(BM_JdnToVkDate)->Arg(kFirstJdn)->Arg(2451545)->Arg(kLastJdn);
 
-void BM_JdnToVkDateSpread(benchmark::State& state)
-{
-    const auto days = spreadDays(4096);
-    VkDate date{};
-    std::size_t i = 0;
-    for (auto _ : state) {
-        date.jdn = days[i++ & 4095];
-        JdnToVkDate(date);
-        benchmark::DoNotOptimize(date);
-    }
-}
+void BM_JdnToVkDateSpread(benchmark::State& state) { timeJdnToDateSpread<VkDate>(state, JdnToVkDate); }
 BENCHMARK(BM_JdnToVkDateSpread);
 
-void BM_JdnToLltDate(benchmark::State& state)
-{
-    LltDate date{};
-    const auto jdn = static_cast<int32_t>(state.range(0));
-    for (auto _ : state) {
-        date.jdn = jdn;
-        benchmark::DoNotOptimize(jdn);
-        JdnToLltDate(date);
-        benchmark::DoNotOptimize(date);
-    }
-}
+void BM_JdnToLltDate(benchmark::State& state) { timeJdnToDate<LltDate>(state, JdnToLltDate); }
 BENCHMARK(BM_JdnToLltDate)->Arg(kFirstJdn)->Arg(2451545)->Arg(kLastJdn);
 
-void BM_JdnToLltDateSpread(benchmark::State& state)
-{
-    const auto days = spreadDays(4096);
-    LltDate date{};
-    std::size_t i = 0;
-    for (auto _ : state) {
-        date.jdn = days[i++ & 4095];
-        JdnToLltDate(date);
-        benchmark::DoNotOptimize(date);
-    }
-}
+void BM_JdnToLltDateSpread(benchmark::State& state) { timeJdnToDateSpread<LltDate>(state, JdnToLltDate); }
 BENCHMARK(BM_JdnToLltDateSpread);
 
 void BM_VkAndLltTexts(benchmark::State& state)
@@ -189,26 +177,20 @@ void BM_MarchEquinox(benchmark::State& state)
 BENCHMARK(BM_MarchEquinox);
 
 // One phase instant of the astronomy interface, for the cost model of the conversions above.
-void BM_SyzygyUTNewMoon(benchmark::State& state)
+void timeSyzygyUT(benchmark::State& state, int16_t phase)
 {
     EclipseInfo info{};
     int32_t lunation = 330;
     for (auto _ : state) {
         benchmark::DoNotOptimize(lunation);
-        benchmark::DoNotOptimize(SyzygyUT(lunation, kPhaseNewMoon, info));
+        benchmark::DoNotOptimize(SyzygyUT(lunation, phase, info));
     }
 }
+
+void BM_SyzygyUTNewMoon(benchmark::State& state) { timeSyzygyUT(state, kPhaseNewMoon); }
 BENCHMARK(BM_SyzygyUTNewMoon)->Unit(benchmark::kMicrosecond);
 
-void BM_SyzygyUTFirstQuarter(benchmark::State& state)
-{
-    EclipseInfo info{};
-    int32_t lunation = 330;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(lunation);
-        benchmark::DoNotOptimize(SyzygyUT(lunation, kPhaseFirstQuarter, info));
-    }
-}
+void BM_SyzygyUTFirstQuarter(benchmark::State& state) { timeSyzygyUT(state, kPhaseFirstQuarter); }
 BENCHMARK(BM_SyzygyUTFirstQuarter)->Unit(benchmark::kMicrosecond);
 
 void BM_LunationOf(benchmark::State& state)

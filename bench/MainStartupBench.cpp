@@ -35,19 +35,28 @@ void StartUpToFirstInstant(benchmark::State& state, bool plugged)
 void BM_StartUpAllModules(benchmark::State& state) { StartUpToFirstInstant(state, true); }
 void BM_StartUpWindowOnly(benchmark::State& state) { StartUpToFirstInstant(state, false); }
 
-void BM_ClockTick(benchmark::State& state)
-{
+// The main window with all modules plugged in, loaded at the fake clock's instant.
+struct LoadedWindow {
     shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
     shell::FixedNumberSettings numbers;
     shell::FakeLauncher launcher;
     ui::Application app;
-    frmMain form(app, MainServices{&clock, &numbers, &launcher, LUNAVEX_ASSETS_FOLDER});
-    PlugAvailableParts(form);
-    form.load();
+    frmMain form{app, MainServices{&clock, &numbers, &launcher, LUNAVEX_ASSETS_FOLDER}};
+
+    LoadedWindow()
+    {
+        PlugAvailableParts(form);
+        form.load();
+    }
+};
+
+void BM_ClockTick(benchmark::State& state)
+{
+    LoadedWindow w;
     for (auto _ : state) {
-        clock.advanceSeconds(5);
-        form.Clock_Timer();
-        benchmark::DoNotOptimize(form.dblCurrentAJDate);
+        w.clock.advanceSeconds(5);
+        w.form.Clock_Timer();
+        benchmark::DoNotOptimize(w.form.dblCurrentAJDate);
     }
 }
 
@@ -55,13 +64,8 @@ void BM_ClockTick(benchmark::State& state)
 // over the supported range: the work of every redraw.
 void BM_ShowDates(benchmark::State& state)
 {
-    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
-    shell::FixedNumberSettings numbers;
-    shell::FakeLauncher launcher;
-    ui::Application app;
-    frmMain form(app, MainServices{&clock, &numbers, &launcher, LUNAVEX_ASSETS_FOLDER});
-    PlugAvailableParts(form);
-    form.load();
+    LoadedWindow w;
+    frmMain& form = w.form;
     form.StopNowMode();
     form.dblCurrentAJDate = static_cast<double>(state.range(0)) + 0.3;
     for (auto _ : state)

@@ -9,12 +9,11 @@
 // decimals; semi-durations in minutes, two decimals). --csv writes them
 // comma-separated under a header line; without it, as an aligned table.
 #include "Command.h"
+#include "LunationArgs.h"
 
 #include "astro/syzyg.h"
 
-#include <charconv>
 #include <cstdio>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,39 +21,22 @@
 namespace lunavex::cli {
 namespace {
 
-constexpr int32_t kFirstLunation = -64316;
-constexpr int32_t kLastLunation = 49472;
-
-std::optional<int32_t> parseLunation(const std::string& text)
-{
-    int32_t value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr != last || text.empty())
-        return std::nullopt;
-    return value;
-}
+using theory::kFirstLunation;
+using theory::kLastLunation;
 
 int runEclipses(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    std::optional<int32_t> from, to;
+    LunationRange range;
     bool wantSolar = true, wantLunar = true, csv = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (a == "--from-lunation" || a == "--to-lunation") {
-            if (!hasValue) {
-                err << "eclipses: " << a << " needs a lunation number\n";
-                return kExitUsage;
-            }
-            const std::optional<int32_t> n = parseLunation(args[++i]);
-            if (!n) {
-                err << "eclipses: " << a << " needs a whole number, not '" << args[i] << "'\n";
-                return kExitUsage;
-            }
-            (a == "--from-lunation" ? from : to) = n;
-        } else if (a == "--kind") {
+        const OptionRead lunation = readLunationOption(args, i, "eclipses", range, err);
+        if (lunation == OptionRead::Bad)
+            return kExitUsage;
+        if (lunation == OptionRead::Read)
+            continue;
+        if (a == "--kind") {
             if (!hasValue) {
                 err << "eclipses: --kind needs solar, lunar or all\n";
                 return kExitUsage;
@@ -79,15 +61,10 @@ int runEclipses(const std::vector<std::string>& args, std::ostream& out, std::os
             return kExitUsage;
         }
     }
-    if (!from || !to) {
-        err << "eclipses: --from-lunation and --to-lunation are required\n";
+    if (!lunationRangeComplete(range, "eclipses", "--from-lunation and --to-lunation are required", err))
         return kExitUsage;
-    }
-    if (*from > *to) {
-        err << "eclipses: --from-lunation " << *from << " is after --to-lunation " << *to << "\n";
-        return kExitUsage;
-    }
-    if (*from < kFirstLunation || *to > kLastLunation) {
+    const int32_t from = *range.from, to = *range.to;
+    if (from < kFirstLunation || to > kLastLunation) {
         err << "eclipses: lunations must lie within " << kFirstLunation << ".." << kLastLunation
             << " (-3200-01-01 to 6000-01-01 CE)\n";
         return kExitFailure;
@@ -104,7 +81,7 @@ int runEclipses(const std::vector<std::string>& args, std::ostream& out, std::os
     std::string buffer;
     buffer.reserve(1 << 16);
     EclipseInfo info{};
-    for (int32_t n = *from;; ++n) {
+    for (int32_t n = from;; ++n) {
         for (int16_t phase : {kPhaseNewMoon, kPhaseFullMoon}) {
             if ((phase == kPhaseNewMoon && !wantSolar) || (phase == kPhaseFullMoon && !wantLunar))
                 continue;
@@ -129,7 +106,7 @@ int runEclipses(const std::vector<std::string>& args, std::ostream& out, std::os
             out << buffer;
             buffer.clear();
         }
-        if (n == *to)
+        if (n == to)
             break;
     }
     out << buffer;

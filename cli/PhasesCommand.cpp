@@ -10,14 +10,13 @@
 // columns are comma-separated under the header "lunation,phase,jd_tt,jd_ut";
 // without it they are right-aligned under the same names.
 #include "Command.h"
+#include "LunationArgs.h"
 
 #include "astro/syzyg.h"
 #include "platform/syzyg/LunarTheory.h"
 #include "platform/syzyg/syzyg.h"
 
-#include <charconv>
 #include <cstdio>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,50 +24,28 @@
 namespace lunavex::cli {
 namespace {
 
-std::optional<int32_t> parseWhole(const std::string& text)
-{
-    int32_t value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (text.empty() || ec != std::errc() || ptr != last)
-        return std::nullopt;
-    return value;
-}
-
 int runPhases(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    std::optional<int32_t> from, to;
+    LunationRange range;
     bool csv = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--from-lunation" || a == "--to-lunation") {
-            if (i + 1 >= args.size()) {
-                err << "phases: " << a << " needs a lunation number\n";
-                return kExitUsage;
-            }
-            const std::optional<int32_t> n = parseWhole(args[++i]);
-            if (!n) {
-                err << "phases: " << a << " needs a whole number, not '" << args[i] << "'\n";
-                return kExitUsage;
-            }
-            (a == "--from-lunation" ? from : to) = n;
-        } else if (a == "--csv") {
+        const OptionRead lunation = readLunationOption(args, i, "phases", range, err);
+        if (lunation == OptionRead::Bad)
+            return kExitUsage;
+        if (lunation == OptionRead::Read)
+            continue;
+        if (a == "--csv") {
             csv = true;
         } else {
             err << "phases: unknown argument '" << a << "'\n";
             return kExitUsage;
         }
     }
-    if (!from || !to) {
-        err << "phases: both --from-lunation and --to-lunation are required\n";
+    if (!lunationRangeComplete(range, "phases", "both --from-lunation and --to-lunation are required", err))
         return kExitUsage;
-    }
-    if (*from > *to) {
-        err << "phases: --from-lunation " << *from << " is after --to-lunation " << *to << "\n";
-        return kExitUsage;
-    }
-    for (const int32_t n : {*from, *to}) {
+    const int32_t from = *range.from, to = *range.to;
+    for (const int32_t n : {from, to}) {
         if (n < theory::kFirstLunation || n > theory::kLastLunation) {
             err << "phases: lunation " << n << " is outside the supported lunations " << theory::kFirstLunation
                 << ".." << theory::kLastLunation << " (-3200-01-01 to 6000-01-01 CE)\n";
@@ -81,7 +58,7 @@ int runPhases(const std::vector<std::string>& args, std::ostream& out, std::ostr
         out << "lunation,phase,jd_tt,jd_ut\n";
     else
         out << "lunation  phase            jd_tt            jd_ut\n";
-    for (int32_t n = *from; n <= *to; ++n) {
+    for (int32_t n = from; n <= to; ++n) {
         for (int phase = 0; phase < 4; ++phase) {
             const double tt = syzyg(n, phase, nullptr);
             const double ut = tt - DeltaTForDate(tt) / 1440.0;

@@ -3,6 +3,7 @@
 #include "gui/FormWindow.h"
 #include "gui/QtConvert.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,6 +62,22 @@ QString buttonText(const std::string& text)
     QString s = displayText(text);
     s.replace(QStringLiteral("&"), QStringLiteral("&&"));
     return s;
+}
+
+// A picture is clicked when the left mouse button is released on it.
+void clickOnLeftRelease(ui::Control* model, QEvent* e)
+{
+    if (model && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        model->userClick();
+    }
+}
+
+// Shows the model's caption on a push, check or option button.
+void syncButtonText(QAbstractButton* b, const std::string& caption)
+{
+    const QString text = buttonText(caption);
+    if (b->text() != text) b->setText(text);
 }
 } // namespace
 
@@ -262,15 +279,20 @@ bool LabelAdapter::eventFilter(QObject* watched, QEvent* e)
 
 // ---------------------------------------------------------------- buttons
 
+void ControlAdapter::forwardClicks(QAbstractButton* b)
+{
+    connect(b, &QAbstractButton::clicked, this, [this] {
+        if (!model_) return;
+        model_->userClick();
+        sync();   // the model decides the result (e.g. the tick)
+    });
+}
+
 CommandButtonAdapter::CommandButtonAdapter(ui::CommandButton& model, FormWindow& window, QWidget* parent)
     : ControlAdapter(model, new QPushButton(parent), window)
 {
     button()->setAutoDefault(false);
-    connect(button(), &QPushButton::clicked, this, [this] {
-        if (!model_) return;
-        model_->userClick();
-        sync();
-    });
+    forwardClicks(button());
     sync();
 }
 
@@ -282,19 +304,14 @@ QPushButton* CommandButtonAdapter::button() const
 void CommandButtonAdapter::syncKind()
 {
     const auto& m = static_cast<const ui::CommandButton&>(*model_);
-    const QString text = buttonText(m.caption());
-    if (button()->text() != text) button()->setText(text);
+    syncButtonText(button(), m.caption());
 }
 
 CheckBoxAdapter::CheckBoxAdapter(ui::CheckBox& model, FormWindow& window, QWidget* parent)
     : ControlAdapter(model, new QCheckBox(parent), window)
 {
     checkBox()->setTristate(false);
-    connect(checkBox(), &QCheckBox::clicked, this, [this] {
-        if (!model_) return;
-        model_->userClick();
-        sync();   // the model decides the tick
-    });
+    forwardClicks(checkBox());
     sync();
 }
 
@@ -306,8 +323,7 @@ QCheckBox* CheckBoxAdapter::checkBox() const
 void CheckBoxAdapter::syncKind()
 {
     const auto& m = static_cast<const ui::CheckBox&>(*model_);
-    const QString text = buttonText(m.caption());
-    if (checkBox()->text() != text) checkBox()->setText(text);
+    syncButtonText(checkBox(), m.caption());
     const Qt::CheckState state = m.value() == 1 ? Qt::Checked : m.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
     if (state == Qt::PartiallyChecked) checkBox()->setTristate(true);
     checkBox()->setCheckState(state);
@@ -318,11 +334,7 @@ OptionButtonAdapter::OptionButtonAdapter(ui::OptionButton& model, FormWindow& wi
 {
     // The model keeps the groups; Qt must not uncheck buttons on its own.
     radio()->setAutoExclusive(false);
-    connect(radio(), &QRadioButton::clicked, this, [this] {
-        if (!model_) return;
-        model_->userClick();
-        sync();
-    });
+    forwardClicks(radio());
     sync();
 }
 
@@ -334,8 +346,7 @@ QRadioButton* OptionButtonAdapter::radio() const
 void OptionButtonAdapter::syncKind()
 {
     const auto& m = static_cast<const ui::OptionButton&>(*model_);
-    const QString text = buttonText(m.caption());
-    if (radio()->text() != text) radio()->setText(text);
+    syncButtonText(radio(), m.caption());
     radio()->setChecked(m.value());
 }
 
@@ -634,10 +645,7 @@ void PictureBoxAdapter::modelGone()
 bool PictureBoxAdapter::eventFilter(QObject* watched, QEvent* e)
 {
     const bool handled = ControlAdapter::eventFilter(watched, e);
-    if (model_ && e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        model_->userClick();
-    }
+    clickOnLeftRelease(model_, e);
     return handled;
 }
 
@@ -674,10 +682,7 @@ void ImageAdapter::modelGone()
 bool ImageAdapter::eventFilter(QObject* watched, QEvent* e)
 {
     const bool handled = ControlAdapter::eventFilter(watched, e);
-    if (model_ && e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        model_->userClick();
-    }
+    clickOnLeftRelease(model_, e);
     return handled;
 }
 

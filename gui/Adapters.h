@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QWidget>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QCheckBox;
@@ -54,6 +55,9 @@ protected:
     virtual bool captionLike() const { return false; }
     bool eventFilter(QObject* watched, QEvent* e) override;
     void watch(QObject* o);
+    // Clicks on the button go to the model's userClick; the button is then
+    // read back from the model.
+    void forwardClicks(QAbstractButton* b);
     FormWindow& window_;
     ui::Control* model_;
     QWidget* widget_;

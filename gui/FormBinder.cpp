@@ -26,9 +26,7 @@ void FormBinder::place(ui::Control& c, const QRect& r)
 
 QLabel* FormBinder::label(ui::Label& c, QRect r)
 {
-    place(c, r);
-    if (auto* w = existing(c)) return static_cast<QLabel*>(w);
-    return (new LabelAdapter(c, window_, window_.parentFor(c)))->label();
+    return static_cast<QLabel*>(widgetOf<LabelAdapter>(c, r));
 }
 
 void FormBinder::labels(ui::LabelArray& line, QRect heading, QRect value)
@@ -39,58 +37,42 @@ void FormBinder::labels(ui::LabelArray& line, QRect heading, QRect value)
 
 QPushButton* FormBinder::button(ui::CommandButton& c, QRect r)
 {
-    place(c, r);
-    if (auto* w = existing(c)) return static_cast<QPushButton*>(w);
-    return (new CommandButtonAdapter(c, window_, window_.parentFor(c)))->button();
+    return static_cast<QPushButton*>(widgetOf<CommandButtonAdapter>(c, r));
 }
 
 QCheckBox* FormBinder::check(ui::CheckBox& c, QRect r)
 {
-    place(c, r);
-    if (auto* w = existing(c)) return static_cast<QCheckBox*>(w);
-    return (new CheckBoxAdapter(c, window_, window_.parentFor(c)))->checkBox();
+    return static_cast<QCheckBox*>(widgetOf<CheckBoxAdapter>(c, r));
 }
 
 QRadioButton* FormBinder::option(ui::OptionButton& c, QRect r)
 {
-    place(c, r);
-    if (auto* w = existing(c)) return static_cast<QRadioButton*>(w);
-    return (new OptionButtonAdapter(c, window_, window_.parentFor(c)))->radio();
+    return static_cast<QRadioButton*>(widgetOf<OptionButtonAdapter>(c, r));
 }
 
 QComboBox* FormBinder::combo(ui::ComboBox& c, QRect r)
 {
-    place(c, r);
-    if (auto* w = existing(c)) return static_cast<QComboBox*>(w);
-    return (new ComboBoxAdapter(c, window_, window_.parentFor(c)))->combo();
+    return static_cast<QComboBox*>(widgetOf<ComboBoxAdapter>(c, r));
 }
 
 QWidget* FormBinder::text(ui::TextBox& c, QRect r)
 {
-    place(c, r);
-    if (auto* w = existing(c)) return w;
-    return (new TextBoxAdapter(c, window_, window_.parentFor(c)))->widget();
+    return widgetOf<TextBoxAdapter>(c, r);
 }
 
 QGroupBox* FormBinder::frame(ui::Frame& c, QRect r)
 {
-    place(c, r);
-    if (auto* w = existing(c)) return static_cast<QGroupBox*>(w);
-    return (new FrameAdapter(c, window_, window_.parentFor(c)))->groupBox();
+    return static_cast<QGroupBox*>(widgetOf<FrameAdapter>(c, r));
 }
 
 PictureWidget* FormBinder::picture(ui::PictureBox& c, QRect r)
 {
-    place(c, r);
-    if (auto* w = existing(c)) return static_cast<PictureWidget*>(w);
-    return (new PictureBoxAdapter(c, window_, window_.parentFor(c)))->pictureWidget();
+    return static_cast<PictureWidget*>(widgetOf<PictureBoxAdapter>(c, r));
 }
 
 ImageWidget* FormBinder::image(ui::Image& c, QRect r)
 {
-    place(c, r);
-    if (auto* w = existing(c)) return static_cast<ImageWidget*>(w);
-    return static_cast<ImageWidget*>((new ImageAdapter(c, window_, window_.parentFor(c)))->widget());
+    return static_cast<ImageWidget*>(widgetOf<ImageAdapter>(c, r));
 }
 
 QWidget* FormBinder::bind(ui::Control& c, QRect r)

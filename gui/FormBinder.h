@@ -17,13 +17,6 @@
 
 #include <QRect>
 
-class QLabel;
-class QPushButton;
-class QCheckBox;
-class QRadioButton;
-class QComboBox;
-class QGroupBox;
-
 namespace lunavex::gui {
 
 class FormBinder {
@@ -56,6 +49,15 @@ public:
 private:
     void place(ui::Control& c, const QRect& r);
     QWidget* existing(ui::Control& c) const { return window_.widgetFor(c); }
+    // Places c (when r is given) and returns its widget, made with an adapter
+    // of type Adapter the first time.
+    template <typename Adapter, typename Model>
+    QWidget* widgetOf(Model& c, const QRect& r)
+    {
+        place(c, r);
+        if (auto* w = existing(c)) return w;
+        return (new Adapter(c, window_, window_.parentFor(c)))->widget();
+    }
     FormWindow& window_;
     Units units_ = Units::Scale;
 };

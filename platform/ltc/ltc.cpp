@@ -3,6 +3,7 @@
 // reached from any 32-bit input.
 #include "platform/ltc/ltc.h"
 
+#include "platform/base/DateText.h"
 #include "platform/base/FloorDiv.h"
 
 #include <cstdint>
@@ -12,6 +13,9 @@ namespace {
 
 using lunavex::floorDiv;
 using lunavex::floorMod;
+using lunavex::datetext::readDash;
+using lunavex::datetext::readInt32;
+using lunavex::datetext::readFieldsToEnd;
 
 constexpr int64_t kEpochJdn = 2415110;      // cycle 0, year 1, month 1, triday 1, day 1 (1900-03-31)
 constexpr int64_t kYearsPerCycle = 384;
@@ -71,67 +75,23 @@ bool fitsJdn(int64_t jdn)
     return jdn >= std::numeric_limits<int32_t>::min() && jdn <= std::numeric_limits<int32_t>::max();
 }
 
-void skipBlanks(const char* text, int64_t& i)
-{
-    while (text[i] == ' ' || text[i] == '\t')
-        ++i;
-}
-
-// Reads an unsigned decimal number at text[i] (blanks skipped, also between digits).
-bool readNumber(const char* text, int64_t& i, int64_t limit, int64_t& value)
-{
-    skipBlanks(text, i);
-    if (text[i] < '0' || text[i] > '9')
-        return false;
-    value = 0;
-    while (text[i] >= '0' && text[i] <= '9') {
-        value = value * 10 + (text[i] - '0');
-        if (value > limit)
-            return false;                                     // keeps value below 2^32
-        ++i;
-        skipBlanks(text, i);
-    }
-    return true;
-}
-
-bool readDash(const char* text, int64_t& i)
-{
-    skipBlanks(text, i);
-    if (text[i] != '-')
-        return false;
-    ++i;
-    return true;
-}
-
 // Parses [cycle-]year-month-triday-day into the record; the cycle only when withCycle.
 int32_t parse(const char* text, LltDate* date, bool withCycle)
 {
     if (text == nullptr || date == nullptr)
         return 0;
-    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
     int64_t i = 0;
     int64_t cycle = 0;
-    if (withCycle) {
-        skipBlanks(text, i);
-        const bool negative = text[i] == '-';
-        if (negative)
-            ++i;
-        if (!readNumber(text, i, negative ? kMax + 1 : kMax, cycle) || !readDash(text, i))
-            return 0;
-        if (negative)
-            cycle = -cycle;
-    }
-    int64_t year = 0, month = 0, triday = 0, day = 0;
-    if (!readNumber(text, i, kMax, year) || !readDash(text, i) ||
-        !readNumber(text, i, kMax, month) || !readDash(text, i) ||
-        !readNumber(text, i, kMax, triday) || !readDash(text, i) ||
-        !readNumber(text, i, kMax, day) || text[i] != '\0')
+    if (withCycle && (!readInt32(text, i, cycle) || !readDash(text, i)))
+        return 0;
+    int64_t f[4] = {};                                        // year, month, triday, day
+    if (!readFieldsToEnd(text, i, f, 4))
         return 0;
     date->cycle = static_cast<int32_t>(cycle);
-    date->year = static_cast<int32_t>(year);
-    date->month = static_cast<int32_t>(month);
-    date->triday = static_cast<int32_t>(triday);
-    date->day = static_cast<int32_t>(day);
+    date->year = static_cast<int32_t>(f[0]);
+    date->month = static_cast<int32_t>(f[1]);
+    date->triday = static_cast<int32_t>(f[2]);
+    date->day = static_cast<int32_t>(f[3]);
     return 1;
 }
 

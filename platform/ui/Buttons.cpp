@@ -9,16 +9,12 @@ namespace lunavex::ui {
 
 void CommandButton::setCaption(std::string text)
 {
-    if (text == caption_) return;
-    caption_ = std::move(text);
-    notifyChanged();
+    setAndNotify(caption_, std::move(text));
 }
 
 void CheckBox::setCaption(std::string text)
 {
-    if (text == caption_) return;
-    caption_ = std::move(text);
-    notifyChanged();
+    setAndNotify(caption_, std::move(text));
 }
 
 bool CheckBox::setValue(int value)
@@ -40,9 +36,7 @@ void CheckBox::performUserClick()
 
 void OptionButton::setCaption(std::string text)
 {
-    if (text == caption_) return;
-    caption_ = std::move(text);
-    notifyChanged();
+    setAndNotify(caption_, std::move(text));
 }
 
 std::vector<OptionButton*> OptionButton::group() const

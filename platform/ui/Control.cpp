@@ -79,30 +79,22 @@ bool Control::effectiveVisible() const
 
 void Control::setForeColour(Colour c)
 {
-    if (c == foreColour_) return;
-    foreColour_ = c;
-    notifyChanged();
+    setAndNotify(foreColour_, c);
 }
 
 void Control::setBackColour(Colour c)
 {
-    if (c == backColour_) return;
-    backColour_ = c;
-    notifyChanged();
+    setAndNotify(backColour_, c);
 }
 
 void Control::setToolTip(std::string text)
 {
-    if (text == toolTip_) return;
-    toolTip_ = std::move(text);
-    notifyChanged();
+    setAndNotify(toolTip_, std::move(text));
 }
 
 void Control::setFont(const Font& font)
 {
-    if (font == font_) return;
-    font_ = font;
-    notifyChanged();
+    setAndNotify(font_, font);
 }
 
 void Control::setFontName(std::string name)
@@ -135,9 +127,7 @@ void Control::setFontUnderline(bool underline)
 
 void Control::setGeometry(const Rect& r)
 {
-    if (r == geometry_) return;
-    geometry_ = r;
-    notifyChanged();
+    setAndNotify(geometry_, r);
 }
 
 void Control::move(int left, int top, int width, int height)
@@ -153,16 +143,12 @@ void Control::setHeight(int v) { move(geometry_.left, geometry_.top, geometry_.w
 
 void Control::setTabIndex(int i)
 {
-    if (i == tabIndex_) return;
-    tabIndex_ = i;
-    notifyChanged();
+    setAndNotify(tabIndex_, i);
 }
 
 void Control::setTabStop(bool on)
 {
-    if (on == tabStop_) return;
-    tabStop_ = on;
-    notifyChanged();
+    setAndNotify(tabStop_, on);
 }
 
 bool Control::canTakeFocus() const

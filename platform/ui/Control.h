@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace lunavex::ui {
 
@@ -153,6 +154,14 @@ public:
 
 protected:
     void notifyChanged();
+    // Sets a property's field and tells the observers, unless it has that value already.
+    template <typename T, typename V>
+    void setAndNotify(T& field, V&& value)
+    {
+        if (value == field) return;
+        field = std::forward<V>(value);
+        notifyChanged();
+    }
     void fireClick() const
     {
         if (onClick) onClick();

@@ -6,9 +6,7 @@ namespace lunavex::ui {
 
 void Frame::setCaption(std::string text)
 {
-    if (text == caption_) return;
-    caption_ = std::move(text);
-    notifyChanged();
+    setAndNotify(caption_, std::move(text));
 }
 
 std::vector<Control*> Frame::children() const

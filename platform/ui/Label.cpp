@@ -6,30 +6,22 @@ namespace lunavex::ui {
 
 void Label::setCaption(std::string text)
 {
-    if (text == caption_) return;
-    caption_ = std::move(text);
-    notifyChanged();
+    setAndNotify(caption_, std::move(text));
 }
 
 void Label::setAlignment(Alignment a)
 {
-    if (a == alignment_) return;
-    alignment_ = a;
-    notifyChanged();
+    setAndNotify(alignment_, a);
 }
 
 void Label::setWordWrap(bool on)
 {
-    if (on == wordWrap_) return;
-    wordWrap_ = on;
-    notifyChanged();
+    setAndNotify(wordWrap_, on);
 }
 
 void Label::setTransparent(bool on)
 {
-    if (on == transparent_) return;
-    transparent_ = on;
-    notifyChanged();
+    setAndNotify(transparent_, on);
 }
 
 } // namespace lunavex::ui

@@ -23,9 +23,7 @@ void PictureBox::setPixelSize(int width, int height)
 
 void PictureBox::setAutoSize(bool on)
 {
-    if (on == autoSize_) return;
-    autoSize_ = on;
-    notifyChanged();
+    setAndNotify(autoSize_, on);
 }
 
 void PictureBox::blit(const Picture& picture)
@@ -122,9 +120,7 @@ bool Image::loadPicture(const std::string& path)
 
 void Image::setStretch(bool on)
 {
-    if (on == stretch_) return;
-    stretch_ = on;
-    notifyChanged();
+    setAndNotify(stretch_, on);
 }
 
 } // namespace lunavex::ui

@@ -83,23 +83,17 @@ void TextBox::setSelText(const std::string& text)
 
 void TextBox::setMultiLine(bool on)
 {
-    if (on == multiLine_) return;
-    multiLine_ = on;
-    notifyChanged();
+    setAndNotify(multiLine_, on);
 }
 
 void TextBox::setVerticalScrollBar(bool on)
 {
-    if (on == vScroll_) return;
-    vScroll_ = on;
-    notifyChanged();
+    setAndNotify(vScroll_, on);
 }
 
 void TextBox::setLocked(bool on)
 {
-    if (on == locked_) return;
-    locked_ = on;
-    notifyChanged();
+    setAndNotify(locked_, on);
 }
 
 void TextBox::setMaxLength(int chars)

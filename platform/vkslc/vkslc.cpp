@@ -3,6 +3,7 @@
 // the comments are those reached from any 32-bit input.
 #include "platform/vkslc/vkslc.h"
 
+#include "platform/base/DateText.h"
 #include "platform/base/FloorDiv.h"
 
 #include <cstdint>
@@ -12,6 +13,9 @@ namespace {
 
 using lunavex::floorDiv;
 using lunavex::floorMod;
+using lunavex::datetext::readDash;
+using lunavex::datetext::readInt32;
+using lunavex::datetext::readFieldsToEnd;
 
 constexpr int64_t kMonth0Jdn = 2451550;    // first day of absolute month 0 (2000-01-06)
 constexpr int64_t kMonthNum = 25101;       // 25101 / 850 days: the mean synodic month
@@ -60,35 +64,6 @@ static_assert(monthStartJdn(0) == 2451550);
 static_assert(yearFirstMonth(5200) == 0);                    // 86-40-01-01 is 2000-01-06
 static_assert(monthOfJdn(2451549) == -1 && monthOfJdn(2451550) == 0);
 static_assert(yearOfMonth(0) == 5200 && yearOfMonth(-1) == 5199);
-
-// Reads an unsigned decimal number at text[i], skipping blanks; at least one digit.
-bool readNumber(const char* text, int64_t& i, int64_t limit, int64_t& value)
-{
-    while (text[i] == ' ' || text[i] == '\t')
-        ++i;
-    if (text[i] < '0' || text[i] > '9')
-        return false;
-    value = 0;
-    while (text[i] >= '0' && text[i] <= '9') {
-        value = value * 10 + (text[i] - '0');
-        if (value > limit)
-            return false;                                     // keeps value below 2^32
-        ++i;
-        while (text[i] == ' ' || text[i] == '\t')
-            ++i;
-    }
-    return true;
-}
-
-bool readDash(const char* text, int64_t& i)
-{
-    while (text[i] == ' ' || text[i] == '\t')
-        ++i;
-    if (text[i] != '-')
-        return false;
-    ++i;
-    return true;
-}
 
 } // namespace
 
@@ -156,23 +131,15 @@ int16_t vkslc_datestr_to_vkslc_date(const char* text, VkDate* date)
 {
     if (text == nullptr || date == nullptr)
         return 0;
-    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
     int64_t i = 0;
-    while (text[i] == ' ' || text[i] == '\t')
-        ++i;
-    const bool negative = text[i] == '-';
-    if (negative)
-        ++i;
-    int64_t cycle = 0, year = 0, month = 0, day = 0;
-    if (!readNumber(text, i, negative ? kMax + 1 : kMax, cycle) || !readDash(text, i) ||
-        !readNumber(text, i, kMax, year) || !readDash(text, i) ||
-        !readNumber(text, i, kMax, month) || !readDash(text, i) ||
-        !readNumber(text, i, kMax, day) || text[i] != '\0')
+    int64_t cycle = 0;
+    int64_t f[3] = {};                                        // year, month, day
+    if (!readInt32(text, i, cycle) || !readDash(text, i) || !readFieldsToEnd(text, i, f, 3))
         return 0;
-    date->cycle = static_cast<int32_t>(negative ? -cycle : cycle);
-    date->year = static_cast<int32_t>(year);
-    date->month = static_cast<int32_t>(month);
-    date->day = static_cast<int32_t>(day);
+    date->cycle = static_cast<int32_t>(cycle);
+    date->year = static_cast<int32_t>(f[0]);
+    date->month = static_cast<int32_t>(f[1]);
+    date->day = static_cast<int32_t>(f[2]);
     return 1;
 }
 

@@ -1,7 +1,7 @@
 // lunavex-cli eclipses, end to end: the table of one year, the --kind
 // filter, and the refusals (bad arguments: exit 2; lunations outside the
 // supported range: exit 1), each with one line on standard error.
-#include "EclipsesCliRun.h"
+#include "CliRun.h"
 
 #include <gtest/gtest.h>
 

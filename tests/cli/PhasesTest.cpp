@@ -2,54 +2,25 @@
 // what it prints.
 #include <gtest/gtest.h>
 
+#include "CliRun.h"
+
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-struct PhasesRun {
-    int exitCode = -1;
-    std::string out, err;
-};
+using PhasesRun = lunavex::cli::test::CliResult;
+using lunavex::cli::test::splitLines;
 
+// Runs `lunavex-cli phases` with the blank-separated arguments in args.
 PhasesRun runPhases(const std::string& args)
 {
-    char errPath[] = "/tmp/lunavex_phases_err_XXXXXX";
-    const int fd = mkstemp(errPath);
-    if (fd >= 0)
-        close(fd);
-    const std::string cmd = std::string("'") + LUNAVEX_CLI + "' phases " + args + " 2>'" + errPath + "'";
-    PhasesRun r;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            r.out.append(buf, n);
-        const int status = pclose(p);
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::ifstream e(errPath);
-    std::stringstream ss;
-    ss << e.rdbuf();
-    r.err = ss.str();
-    std::remove(errPath);
-    return r;
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        out.push_back(l);
-    return out;
+    std::vector<std::string> argv{"phases"};
+    for (auto& w : lunavex::cli::test::splitWords(args))
+        argv.push_back(w);
+    return lunavex::cli::test::runCli(argv);
 }
 
 struct Row {
@@ -62,7 +33,7 @@ TEST(PhasesCli, CsvRowsForTwoLunations)
     const PhasesRun r = runPhases("--from-lunation 0 --to-lunation 1 --csv");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.err.empty());
-    const auto ls = lines(r.out);
+    const auto ls = splitLines(r.out);
     ASSERT_EQ(ls.size(), 9u);
     EXPECT_EQ(ls[0], "lunation,phase,jd_tt,jd_ut");
     double prev = 0;
@@ -89,7 +60,7 @@ TEST(PhasesCli, AlignedTableByDefault)
 {
     const PhasesRun r = runPhases("--from-lunation -3 --to-lunation -2");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const auto ls = lines(r.out);
+    const auto ls = splitLines(r.out);
     ASSERT_EQ(ls.size(), 9u);
     EXPECT_NE(ls[0].find("lunation"), std::string::npos);
     EXPECT_NE(ls[0].find("jd_ut"), std::string::npos);
@@ -107,7 +78,7 @@ TEST(PhasesCli, EndsOfTheSupportedRange)
                              "--from-lunation 49472 --to-lunation 49472 --csv"}) {
         const PhasesRun r = runPhases(args);
         EXPECT_EQ(r.exitCode, 0) << args << ": " << r.err;
-        EXPECT_EQ(lines(r.out).size(), 5u) << args;
+        EXPECT_EQ(splitLines(r.out).size(), 5u) << args;
     }
 }
 
@@ -130,7 +101,7 @@ TEST(PhasesCli, BadArgumentsGiveOneLineAndExitCode2)
         const PhasesRun r = runPhases(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_TRUE(r.out.empty()) << args;
-        EXPECT_EQ(lines(r.err).size(), 1u) << args << ": " << r.err;
+        EXPECT_EQ(splitLines(r.err).size(), 1u) << args << ": " << r.err;
     }
 }
 

@@ -1,6 +1,8 @@
 // lunavex-cli show end to end: the display panel of the headless main window
 // at a given instant, as text and as JSON; argument and range errors.
 // The program runs with LC_ALL=C (English number settings) and TZ=UTC.
+#include "CliRun.h"
+
 #include <gtest/gtest.h>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -11,54 +13,21 @@
 #include <ctime>
 #include <iomanip>
 #include <iostream>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-struct ShowRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using ShowRun = lunavex::cli::test::CliResult;
+using lunavex::cli::test::splitLines;
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
+// Runs `lunavex-cli show` with English number settings and UTC as local zone.
 ShowRun Show(const std::vector<std::string>& args)
 {
-    const std::string base = "/tmp/lunavex_show_test_" + std::to_string(::getpid());
-    std::string cmd = "LC_ALL=C TZ=UTC '" + std::string(LUNAVEX_CLI) + "' show";
-    for (const auto& a : args)
-        cmd += " '" + a + "'";
-    cmd += " >" + base + ".out 2>" + base + ".err";
-    const int status = std::system(cmd.c_str());
-    ShowRun r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadFile(base + ".out");
-    r.err = ReadFile(base + ".err");
-    std::remove((base + ".out").c_str());
-    std::remove((base + ".err").c_str());
-    return r;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::stringstream ss(text);
-    std::string line;
-    while (std::getline(ss, line))
-        lines.push_back(line);
-    return lines;
+    std::vector<std::string> argv{"show"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return lunavex::cli::test::runCli(argv, "LC_ALL=C TZ=UTC");
 }
 
 // The value of "key": "..." in a flat part of the JSON text (first match after from).
@@ -75,7 +44,7 @@ std::string JsonString(const std::string& json, const std::string& key, size_t f
 // The value of element 1 of the text line whose heading is `heading`.
 std::string TextValue(const std::string& out, const std::string& heading)
 {
-    for (const auto& line : Lines(out)) {
+    for (const auto& line : splitLines(out)) {
         if (line.rfind(heading + "\t", 0) == 0)
             return line.substr(heading.size() + 1);
     }
@@ -121,7 +90,7 @@ TEST(ShowCommand, TextLinesInWindowOrder)
 {
     const ShowRun r = Show({"--ajd", "2451545.0"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const auto lines = Lines(r.out);
+    const auto lines = splitLines(r.out);
     const char* headings[] = {"Common Era:", "Julian:", "Archetypes Calendar:", "Varnel-Kesh Solilunar:",
                               "Lunar Liberalia Triday:", "Dorran-Varnel Goddess", "Chronological Julian date:",
                               "Astronomical Julian date:", "Quorin Lunar Week:", "Time:", "Delta T:",
@@ -163,7 +132,7 @@ TEST(ShowCommand, BadArgumentsExitTwoWithOneLine)
         const ShowRun r = Show(args);
         EXPECT_EQ(r.exitCode, 2) << args[0];
         EXPECT_EQ(r.out, "") << args[0];
-        EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+        EXPECT_EQ(splitLines(r.err).size(), 1u) << r.err;
     }
 }
 
@@ -272,7 +241,7 @@ TEST(ShowCommand, AllNineDateLinesAtAGoddessCalendarExample)
     const char* headings[] = {"Common Era:", "Julian:", "Archetypes Calendar:", "Varnel-Kesh Solilunar:",
                               "Lunar Liberalia Triday:", "Dorran-Varnel Goddess", "Chronological Julian date:",
                               "Astronomical Julian date:", "Quorin Lunar Week:"};
-    const std::vector<std::string> lines = Lines(r.out);
+    const std::vector<std::string> lines = splitLines(r.out);
     ASSERT_GE(lines.size(), 9u);
     for (size_t i = 0; i < 9; ++i) {
         EXPECT_EQ(lines[i].substr(0, lines[i].find('\t')), headings[i]) << lines[i];

@@ -225,10 +225,14 @@ LunarStats compareLunar(ShadowRule rule, bool verbose)
                               << c.magnitude << " (" << c.umbralSemiDurationMin << "/" << c.totalSemiDurationMin
                               << " min)\n";
             }
-            // Known exception: 2157-02-24 (lunation 1943), umbral magnitude
-            // 0.005 in the catalogue and 0.0053 here; so shallow a partial
-            // phase moves by 0.45 minute per 0.0005 of magnitude (the
-            // catalogue's rounding), and ours is 9.00 minutes against 8.
+            // Known exception: 2157-02-24 (lunation 1943). The catalogue
+            // page's own summary gives umbral magnitude 0.0045 and a partial
+            // phase of 16m36s (semi-duration 8.30 min); ours is 0.0053 and
+            // 9.005 min. Not the shadow geometry: this same code fed with
+            // DE431's positions gives 0.0049 and 8.65 min. Here our Moon's
+            // latitude is 0.60" and the Sun's 0.15" north of DE431's (the
+            // truncated latitude series of LunarTheory/SolarTheory), which
+            // brings the Moon, south of the axis, 0.75" nearer to it.
             // Held to 1.1 minutes and listed.
             if (n == 1943 && ep <= kKnownExceptionMaxMin) {
                 ++st.borderlineDurations;

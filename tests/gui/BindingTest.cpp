@@ -3,6 +3,7 @@
 // work, and a screenshot of a small form is saved into the build tree.
 #include "gui/FormBinder.h"
 #include "gui/QtServices.h"
+#include "tests/gui/TestApp.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,15 +34,7 @@ namespace {
 
 QApplication& qtApp()
 {
-    static int argc = 1;
-    static char name[] = "gui_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        gui::applyLook(*a);
-        return a;
-    }();
-    return *app;
+    return gui::test::testApp("gui_test");
 }
 
 void runEvents(int ms)

@@ -3,6 +3,7 @@
 // widgets, and a screenshot is written into the build tree.
 #include "gui/FormWindow.h"
 #include "gui/QtServices.h"
+#include "tests/gui/TestApp.h"
 #include "gui/frmMainLayout.h"
 #include "main/AvailableParts.h"
 #include "main/frmMain.h"
@@ -36,17 +37,7 @@ namespace {
 
 QApplication& QtApp()
 {
-    static int argc = 1;
-    static char name[] = "gui_MainWindowTest";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        if (!std::getenv("QT_QPA_PLATFORM"))
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        auto* a = new QApplication(argc, argv);
-        gui::applyLook(*a);
-        return a;
-    }();
-    return *app;
+    return gui::test::testApp("gui_MainWindowTest");
 }
 
 // A left click on the widget as the user makes it.

@@ -1,12 +1,32 @@
 #pragma once
-// Reader of tests/data/vk_llt_dates.csv: day numbers with their VK and LLT dates.
+// What the VK and LLT library tests share: the reader of
+// tests/data/vk_llt_dates.csv (day numbers with their VK and LLT dates), the
+// supported day range, and the texts thrown at the date parsers.
 #include <cstdint>
 #include <fstream>
+#include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace lunavex::test {
+
+constexpr int32_t kFirstJdn = 552283;    // -3201-12-31
+constexpr int32_t kLastJdn = 3912515;    // 6000-01-01
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
+// The n-th random text for a parser: 0 to 39 characters, drawn from alphabet,
+// except every fifth text, drawn from all bytes 1..255.
+inline std::string randomText(std::mt19937& rng, int n, const std::string& alphabet)
+{
+    std::string text;
+    const int length = static_cast<int>(rng() % 40);
+    for (int i = 0; i < length; ++i)
+        text += (n % 5 == 0) ? static_cast<char>(1 + rng() % 255) : alphabet[rng() % alphabet.size()];
+    return text;
+}
 
 struct VkLltRow {
     int32_t jdn;

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int32_t kFirstJdn = 552283;    // -3201-12-31
-constexpr int32_t kLastJdn = 3912515;    // 6000-01-01
-constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+using lunavex::test::kFirstJdn;
+using lunavex::test::kLastJdn;
+using lunavex::test::kMax;
+using lunavex::test::kMin;
 
 VkDate fromJdn(int32_t jdn)
 {
@@ -221,10 +221,7 @@ TEST(Vkslc, ParserSurvivesRandomTexts)
     const std::string alphabet = "0123456789--- \tVK+.,/x";
     int accepted = 0;
     for (int n = 0; n < 5000; ++n) {
-        std::string text;
-        const int length = static_cast<int>(rng() % 40);
-        for (int i = 0; i < length; ++i)
-            text += (n % 5 == 0) ? static_cast<char>(1 + rng() % 255) : alphabet[rng() % alphabet.size()];
+        const std::string text = lunavex::test::randomText(rng, n, alphabet);
         VkDate d{};
         const int16_t r = vkslc_datestr_to_vkslc_date(text.c_str(), &d);
         ASSERT_TRUE(r == 0 || r == 1);
