@@ -22,6 +22,7 @@ def rows(name):
 
 
 MAX_MULTIPLE = 8  # kMaxMultiple of LunarTheory.cpp
+MAX_PAIRS = 64  # kMaxPairs of LunarTheory.cpp
 
 
 PAIRS_DF = []  # distinct (d, f) of all Delaunay terms, in order of appearance
@@ -31,12 +32,37 @@ PAIRS_LL = []  # distinct (l, l')
 def pair_index(pairs, pair):
     if pair not in pairs:
         pairs.append(pair)
-    assert len(pairs) <= 255
+    assert len(pairs) <= MAX_PAIRS
     return pairs.index(pair)
 
 
+# Corrections of the main-problem amplitudes for the constants adjusted to
+# lunar laser ranging (the set of LunarTheory.cpp): A~ = A + sum fBj * Bj,
+# j = 1..5, where Bj are the published derivatives of A with respect to the
+# fitted constants (Chapront & Francou 2003): fB1 = (dn' - m dnu) / W1',
+# fB2 = dGamma, fB3 = dE, fB4 = de', fB5 = 2 alpha / (3 m) * fB1 (radians),
+# with dnu = 0.55604" + DW1', dGamma = -0.08066" + DGamma,
+# dE = 0.01789" + DE, de' = -0.12879" + De', dn' = -0.0642" + DT'.
+# Only rows that list B1..B5 are corrected (the others change by < 1e-9 rad).
+ARCSEC = math.pi / 648000.0
+_DW1_1, _DGAM, _DE, _DEART_1, _DEP = -0.32311, 0.00069, 0.00005, 0.01442, 0.00226
+_M, _ALPHA = 0.074801329, 0.002571881
+_W1_1 = 1732559343.73604 + _DW1_1
+_FB1 = ((-0.0642 + _DEART_1) - _M * (0.55604 + _DW1_1)) / _W1_1
+FB = (_FB1, (-0.08066 + _DGAM) * ARCSEC, (0.01789 + _DE) * ARCSEC, (-0.12879 + _DEP) * ARCSEC,
+      2.0 * _ALPHA / (3.0 * _M) * _FB1)
+
+
+def corrected_amplitude(fields):
+    a = float(fields[0])
+    if len(fields) == 1:
+        return a
+    assert len(fields) == 6, fields
+    return a + sum(f * float(b) for f, b in zip(FB, fields[1:]))
+
+
 def main_table(name, var):
-    terms = [(int(a), int(b), int(c), int(d), float(e)) for a, b, c, d, e in rows(name)]
+    terms = [(int(r[0]), int(r[1]), int(r[2]), int(r[3]), corrected_amplitude(r[4:])) for r in rows(name)]
     assert all(abs(x) <= MAX_MULTIPLE for t in terms for x in t[:4])
     terms.sort(key=lambda t: -abs(t[4]))
     out = [f"const MainTerm {var}[] = {{"]

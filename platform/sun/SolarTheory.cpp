@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
-constexpr double kDegToRad = kPi / 180.0;
 constexpr double kArcsecToRad = kPi / 648000.0;
 constexpr double kAberrationRad = 20.4898 * kArcsecToRad;  // at 1 AU
 
@@ -97,9 +96,12 @@ double precessionDifferenceRad(double t)
     return t * (-0.300405 + t * (-0.0056952 + t * 0.00008564)) * kArcsecToRad;
 }
 
-// Heliocentric VSOP87D longitude -> geocentric FK5 longitude of date (Meeus
-// 32.3): lambda = L + 180 deg; lambda' = lambda - 1.397 T - 0.00031 T^2
-// (deg); d-lambda = -0.09033"; d-beta = 0.03916" (cos lambda' - sin lambda').
+// Heliocentric VSOP87D longitude -> geocentric longitude of date: lambda =
+// L + 180 deg - 0.09033" (the FK5 correction of Meeus 32.3). The latitude
+// stays on VSOP87's dynamical ecliptic, beta = -B: Meeus' FK5 term
+// d-beta = 0.03916" (cos lambda' - sin lambda') would take it 0.04" away
+// from DE431's ecliptic of date (measured over 1800..2400: 0.039" rms with
+// it, 0.006" without), and the Moon's latitude is referred to that ecliptic.
 struct Fk5 {
     double lonRad, latRad;
 };
@@ -107,10 +109,7 @@ struct Fk5 {
 Fk5 toFk5(double heliocentricL, double heliocentricB, double t)
 {
     const double lon = heliocentricL + kPi + precessionDifferenceRad(t);
-    const double lat = -heliocentricB;
-    const double lonPrime = lon - (1.397 * t + 0.00031 * t * t) * kDegToRad;
-    return {lon - 0.09033 * kArcsecToRad,
-            lat + 0.03916 * kArcsecToRad * (std::cos(lonPrime) - std::sin(lonPrime))};
+    return {lon - 0.09033 * kArcsecToRad, -heliocentricB};
 }
 
 } // namespace
@@ -119,7 +118,7 @@ SunPosition sunGeometric(double jdTT)
 {
     const double tau = (jdTT - 2451545.0) / 365250.0;
     const double l = evaluateValue(vsop::kEarthL, 6, tau, 0.0);
-    const double b = evaluateValue(vsop::kEarthB, 2, tau, 0.0);
+    const double b = evaluateValue(vsop::kEarthB, 3, tau, 0.0);
     const double r = evaluateValue(vsop::kEarthR, 5, tau, 0.0);
     const Fk5 fk5 = toFk5(l, b, tau * 10.0);
     SunPosition out;

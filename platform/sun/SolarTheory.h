@@ -3,13 +3,15 @@
 // lunavex::theory). All instants are Julian dates in TT (jdTT); angles are
 // radians unless a name says otherwise.
 //
-// Models: VSOP87 (series D, truncated as in Meeus, Appendix III) for the
-// Earth, converted to the FK5 frame as Meeus ch. 32 does and to the equinox
-// of date of the IAU 2006 precession (the Moon's, see LunarTheory.h); IAU
-// 1980 nutation (Meeus ch. 22); mean obliquity of Laskar (Meeus 22.3).
+// Models: VSOP87 (series D, truncated: longitude and radius as in Meeus,
+// Appendix III) for the Earth, its longitude converted to the FK5 frame as
+// Meeus ch. 32 does and to the equinox of date of the IAU 2006 precession
+// (the Moon's, see LunarTheory.h); IAU 1980 nutation (Meeus ch. 22); mean
+// obliquity of Laskar (Meeus 22.3).
 //
 // Measured against DE431 (tests/theory): apparent longitude 0.3" rms, 1.2"
-// at most in 1000..3000, 5.6" at most over -3200..6000.
+// at most in 1000..3000, 5.6" at most over -3200..6000; latitude 0.006"
+// rms, 0.03" at most in 1800..2400.
 namespace lunavex::theory {
 
 struct Nutation {

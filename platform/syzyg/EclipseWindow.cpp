@@ -32,14 +32,20 @@ PositionWindow::PositionWindow(double jdCentreTT)
     : centre_(jdCentreTT)
 {
     std::array<std::array<double, kNodes>, kQuantities> samples{};
-    const BodyPositions mid = positionsAt(jdCentreTT);
+    // Longitudes unwrapped around the first node's (the Moon moves 0.1 rad
+    // over the window).
+    double moonRef = 0, sunRef = 0;
     for (int k = 0; k < kNodes; ++k) {
         const double x = std::cos(kPi * (k + 0.5) / kNodes);
         const BodyPositions p = positionsAt(jdCentreTT + kHalfSpanDays * x);
-        samples[0][k] = unwrap(p.moonLonRad, mid.moonLonRad);
+        if (k == 0) {
+            moonRef = p.moonLonRad;
+            sunRef = p.sunLonRad;
+        }
+        samples[0][k] = unwrap(p.moonLonRad, moonRef);
         samples[1][k] = p.moonLatRad;
         samples[2][k] = p.moonDistKm;
-        samples[3][k] = unwrap(p.sunLonRad, mid.sunLonRad);
+        samples[3][k] = unwrap(p.sunLonRad, sunRef);
         samples[4][k] = p.sunLatRad;
         samples[5][k] = p.sunDistAU;
     }

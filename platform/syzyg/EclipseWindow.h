@@ -5,10 +5,10 @@
 // The eclipse geometry asks for positions at twenty or thirty instants
 // within a few hours of the syzygy. Over +-0.2 day the apparent longitude,
 // latitude and distance of both bodies are smooth to a degree that a
-// Chebyshev interpolant through 5 nodes reproduces them to better than
-// 0.01" (the largest neglected term, the Moon's equation of centre, enters
-// with (0.23 rad/day * 0.2 day)^5 / 1920 of its 6.3 degrees), so the theory
-// is evaluated only at those 5 nodes.
+// Chebyshev interpolant through kNodes = 4 nodes reproduces them to better
+// than 0.01" (the largest neglected term, the Moon's equation of centre,
+// enters with at most (0.23 rad/day * 0.2 day)^4 / 192 of its 6.3 degrees,
+// 0.001"), so the theory is evaluated only at those 4 nodes.
 #include <array>
 
 namespace lunavex::eclipse {
@@ -35,7 +35,7 @@ private:
     static constexpr int kQuantities = 6;
     double centre_;
     // Chebyshev coefficients per quantity (longitudes unwrapped around the
-    // centre's value).
+    // first node's value).
     std::array<std::array<double, kNodes>, kQuantities> coeff_{};
 };
 

@@ -209,7 +209,7 @@ struct DelaunayPairs {
     double im(int df, int ll) const { return dfRe[df] * llIm[ll] + dfIm[df] * llRe[ll]; }
 };
 
-static_assert(kMaxPairs >= 33, "the tables have 29 and 33 pairs");
+static_assert(kMaxPairs >= 38, "the tables have 38 and 37 pairs (checked by the generator)");
 
 // Terms at least this large (rad, 2") enter the rate of the longitude; the
 // others change it by less than 1e-4 of itself together.
@@ -278,9 +278,12 @@ struct Geometric {
 
 // Planetary terms below these amplitudes are left out: 0.02" for the full
 // position, 0.2" for the fast longitude of moonpos and the phase search
-// (where the dropped terms, about 30, add about 0.5" rms).
+// (where the dropped terms, about 30, add about 0.5" rms). The latitude
+// table is cut at 3e-8 rad (T^0) already; its T^1 and T^2 terms count with
+// their amplitude times |T|^p against 1e-8 rad (0.002").
 constexpr double kMinPlanetaryAmplitudeFull = 1e-7;
 constexpr double kMinPlanetaryAmplitudeFast = 1e-6;
+constexpr double kMinPlanetaryAmplitudeLatitude = 1e-8;
 
 Geometric geometric(double jdTT, bool withLatitude)
 {
@@ -302,7 +305,7 @@ Geometric geometric(double jdTT, bool withLatitude)
         double u, ur;
         mainSine(elp::kMainLatitude, elp::kMainLatitudeCount, dp, u, ur);
         u += poissonSine(elp::kPoissonLatitude, elp::kPoissonLatitudeCount, dp, t);
-        u += perturbations(elp::kPertLatitude, elp::kPertLatitudeCount, a, t, kMinPlanetaryAmplitudeFull);
+        u += perturbations(elp::kPertLatitude, elp::kPertLatitudeCount, a, t, kMinPlanetaryAmplitudeLatitude);
         g.lat = u;
     }
     return g;

@@ -13,7 +13,8 @@
 // Measured against DE431 (tests/theory): apparent longitude 0.8" rms, 3"
 // at most in 1000..3000, 60" at most over -3200..6000 (the difference in
 // tidal acceleration with DE431, -25.80"/cy^2, shows before -2000);
-// latitude 10", distance 100 km at most; phase instants 2 s rms, 8 s at
+// latitude 0.09" rms, 0.31" at most in 1000..3000, 10" at most over the
+// whole range; distance 100 km at most; phase instants 2 s rms, 8 s at
 // most in 1000..3000, 108 s at most (at -3200) over the whole range.
 #include "platform/sun/SolarTheory.h"
 

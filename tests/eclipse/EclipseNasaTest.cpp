@@ -27,7 +27,6 @@ using namespace testdata;
 constexpr double kMaxTimeErrorSec = 60.0;
 constexpr double kMaxSemiDurationErrorMin = 1.0;
 constexpr double kBorderline = 0.002;
-constexpr double kKnownExceptionMaxMin = 1.1;
 
 // Catalogue span: 1701-01-01 0h to 2201-01-01 0h.
 const double kSpanStart = static_cast<double>(gregorianJdn(1701, 1, 1)) - 0.5;
@@ -211,7 +210,12 @@ LunarStats compareLunar(ShadowRule rule, bool verbose)
         } else {
             // A phase that barely happens (its magnitude within 0.002 of the
             // limit) has a semi-duration that hangs on the last digit of the
-            // magnitude: listed, not compared.
+            // magnitude: listed if it is more than a minute off, not
+            // compared. Such cases (umbral magnitude catalogue / ours,
+            // semi-duration ours / catalogue), all within the minute today:
+            // lunation -1772 (1856-10-13) 1.002 / 1.0018, total 3.14 / 3 min;
+            // -1232 (1900-06-13) 0.001 / 0.0012, partial 3.94 / 4 min;
+            // 2430 (2196-07-10) 1.000 / 1.0008, total 2.37 / 2 min.
             const double ep = std::fabs(c.umbralSemiDurationMin - row.sdPartial);
             const double et = std::fabs(c.totalSemiDurationMin - row.sdTotal);
             const bool partialBorderline = std::fabs(row.umbMag) < kBorderline || std::fabs(c.magnitude) < kBorderline;
@@ -224,23 +228,6 @@ LunarStats compareLunar(ShadowRule rule, bool verbose)
                               << row.umbMag << " (" << row.sdPartial << "/" << row.sdTotal << " min) ours "
                               << c.magnitude << " (" << c.umbralSemiDurationMin << "/" << c.totalSemiDurationMin
                               << " min)\n";
-            }
-            // Known exception: 2157-02-24 (lunation 1943). The catalogue
-            // page's own summary gives umbral magnitude 0.0045 and a partial
-            // phase of 16m36s (semi-duration 8.30 min); ours is 0.0053 and
-            // 9.005 min. Not the shadow geometry: this same code fed with
-            // DE431's positions gives 0.0049 and 8.65 min. Here our Moon's
-            // latitude is 0.60" and the Sun's 0.15" north of DE431's (the
-            // truncated latitude series of LunarTheory/SolarTheory), which
-            // brings the Moon, south of the axis, 0.75" nearer to it.
-            // Held to 1.1 minutes and listed.
-            if (n == 1943 && ep <= kKnownExceptionMaxMin) {
-                ++st.borderlineDurations;
-                if (verbose)
-                    std::cout << "known exception: lunation 1943 partial semi-duration " << c.umbralSemiDurationMin
-                              << " min, catalogue " << row.sdPartial << " min (umbral magnitude " << row.umbMag
-                              << ", ours " << c.magnitude << ")\n";
-                continue;
             }
             if (!partialBorderline && ep > st.maxPartialErr) {
                 st.maxPartialErr = ep;

@@ -1,5 +1,6 @@
-// Apparent longitudes of the Sun and the Moon against DE431, the seasons
-// against USNO, and the worked examples of Meeus for nutation and the Sun.
+// Apparent longitudes and latitudes of the Sun and the Moon against DE431,
+// the seasons against USNO, and the worked examples of Meeus for nutation
+// and the Sun.
 #include "TheoryRefData.h"
 
 #include "platform/sun/SolarTheory.h"
@@ -69,20 +70,50 @@ TEST(SunMoonPosition, MoonApparentLongitudeAgainstDe431)
     EXPECT_LT(fullAll.maxAbs, 120.0);
 }
 
-// Latitude and distance feed the eclipse geometry: a few arcseconds and
-// about a hundred kilometres (0.03 % of the distance) over the whole range.
+// Latitude and distance feed the eclipse geometry: the latitude to a few
+// tenths of an arcsecond in 1000..3000 (a shallow partial lunar eclipse
+// lasts about a minute longer per 0.5" of latitude), a few arcseconds over
+// the whole range; the distance to about a hundred kilometres (0.03 %).
 TEST(SunMoonPosition, MoonLatitudeAndDistanceAgainstDe431)
 {
-    Stats lat, dist;
+    Stats latCore, lat, dist;
     for (const auto& r : readPositions()) {
         const MoonPosition m = moonApparent(r.jdTT);
-        lat.add((toDeg(m.latRad) - r.moonLatDeg) * 3600.0, r.jdTT);
+        const double err = (toDeg(m.latRad) - r.moonLatDeg) * 3600.0;
+        lat.add(err, r.jdTT);
+        if (inCore(r.jdTT))
+            latCore.add(err, r.jdTT);
         dist.add(m.distKm - r.moonDistKm, r.jdTT);
     }
-    std::cout << "Moon latitude: rms " << lat.rms() << "\", max " << lat.maxAbs << "\" (tolerance 15\"); distance: rms "
-              << dist.rms() << " km, max " << dist.maxAbs << " km (tolerance 150 km)\n";
+    std::cout << "Moon latitude 1000-3000: rms " << latCore.rms() << "\", max " << latCore.maxAbs
+              << "\" (tolerance rms 0.2\", max 1\"); -3200..6000: rms " << lat.rms() << "\", max " << lat.maxAbs
+              << "\" (tolerance 15\"); distance: rms " << dist.rms() << " km, max " << dist.maxAbs
+              << " km (tolerance 150 km)\n";
+    EXPECT_LT(latCore.rms(), 0.2);
+    EXPECT_LT(latCore.maxAbs, 1.0);
     EXPECT_LT(lat.maxAbs, 15.0);
     EXPECT_LT(dist.maxAbs, 150.0);
+}
+
+// The Sun's latitude (at most 1.2") enters the eclipse geometry beside the
+// Moon's: a few hundredths of an arcsecond.
+TEST(SunMoonPosition, SunLatitudeAgainstDe431)
+{
+    std::ifstream in(dataPath("de431/sun_latitude_1800_2400.csv"));
+    ASSERT_TRUE(in.good());
+    std::string line;
+    std::getline(in, line);
+    Stats st;
+    while (std::getline(in, line)) {
+        double jd, latDeg;
+        if (std::sscanf(line.c_str(), "%lf,%lf", &jd, &latDeg) == 2)
+            st.add((toDeg(sunApparent(jd).latRad) - latDeg) * 3600.0, jd);
+    }
+    ASSERT_EQ(st.n, 1200);
+    std::cout << "Sun latitude 1800-2400: rms " << st.rms() << "\", max " << st.maxAbs
+              << "\" (tolerance rms 0.02\", max 0.06\")\n";
+    EXPECT_LT(st.rms(), 0.02);
+    EXPECT_LT(st.maxAbs, 0.06);
 }
 
 TEST(SunMoonPosition, SunApparentLongitudeAgainstDe431)
