@@ -35,4 +35,35 @@ inline Vec3 eclipticToEquatorial(const Vec3& v, double obliquityRad)
 
 inline double trueObliquityRad(double jdTT) { return theory::nutation(jdTT).trueObliquityRad; }
 
+// Closest approach to the origin of a point (x, y) that moves along an almost
+// straight line at an almost constant speed for hours (the shadow axis on the
+// fundamental plane, the Moon relative to the shadow axis). `at(t)` samples
+// it at jdTT t. The velocity is taken once over 10 minutes from the start;
+// a few linearised steps then converge to well below a second.
+template <typename Sample>
+struct ClosestApproach {
+    double jdTT = 0;
+    Sample sample;
+    double vx = 0, vy = 0;  // units of x and y per day, at the start
+};
+
+template <typename At>
+auto closestApproach(double startJdTT, At&& at) -> ClosestApproach<decltype(at(startJdTT))>
+{
+    constexpr double kStep = 10.0 / 1440.0;  // 10 minutes
+    ClosestApproach<decltype(at(startJdTT))> c{startJdTT, at(startJdTT)};
+    const auto q = at(startJdTT + kStep);
+    c.vx = (q.x - c.sample.x) / kStep;
+    c.vy = (q.y - c.sample.y) / kStep;
+    const double v2 = c.vx * c.vx + c.vy * c.vy;
+    for (int i = 0; i < 6; ++i) {
+        const double dt = -(c.sample.x * c.vx + c.sample.y * c.vy) / v2;
+        c.jdTT += dt;
+        c.sample = at(c.jdTT);
+        if (std::fabs(dt) < 1e-7)  // 0.01 s
+            break;
+    }
+    return c;
+}
+
 } // namespace lunavex::eclipse

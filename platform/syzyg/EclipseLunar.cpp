@@ -112,20 +112,12 @@ Circumstances lunarCircumstances(int32_t lunation, double fullMoonJdTT, ShadowRu
 {
     Circumstances c;
     // Greatest eclipse: least distance of the Moon's centre from the axis.
-    constexpr double kStep = 10.0 / 1440.0;
     const PositionWindow window(fullMoonJdTT);
-    double t = fullMoonJdTT;
-    Shadow s = shadowAt(window, t, rule);
-    const Shadow q = shadowAt(window, t + kStep, rule);
-    const double vx = (q.x - s.x) / kStep, vy = (q.y - s.y) / kStep;  // radians per day
+    const auto closest = closestApproach(fullMoonJdTT, [&](double t) { return shadowAt(window, t, rule); });
+    const double t = closest.jdTT;
+    const Shadow& s = closest.sample;
+    const double vx = closest.vx, vy = closest.vy;  // radians per day
     const double v2 = vx * vx + vy * vy;
-    for (int i = 0; i < 6; ++i) {
-        const double dt = -(s.x * vx + s.y * vy) / v2;
-        t += dt;
-        s = shadowAt(window, t, rule);
-        if (std::fabs(dt) < 1e-7)
-            break;
-    }
 
     const double penMag = (s.penumbra + s.moonRadius - s.theta) / (2 * s.moonRadius);
     if (penMag <= 0)

@@ -112,22 +112,11 @@ Circumstances solarCircumstances(int32_t lunation, double newMoonJdTT)
     const double eps = trueObliquityRad(newMoonJdTT);
     const PositionWindow window(newMoonJdTT);
 
-    // Greatest eclipse: least x^2 + y^2. The axis moves along an almost
-    // straight line at an almost constant speed for hours, so a few
-    // linearised steps from the syzygy converge to well below a second.
-    constexpr double kStep = 10.0 / 1440.0;  // 10 minutes
-    double t = newMoonJdTT;
-    Plane p = planeAt(window, t, eps);
-    const Plane q = planeAt(window, t + kStep, eps);
-    const double vx = (q.x - p.x) / kStep, vy = (q.y - p.y) / kStep;  // radii per day
-    const double v2 = vx * vx + vy * vy;
-    for (int i = 0; i < 6; ++i) {
-        const double dt = -(p.x * vx + p.y * vy) / v2;
-        t += dt;
-        p = planeAt(window, t, eps);
-        if (std::fabs(dt) < 1e-7)  // 0.01 s
-            break;
-    }
+    // Greatest eclipse: least x^2 + y^2 of the shadow axis on the plane.
+    const auto closest = closestApproach(newMoonJdTT, [&](double t) { return planeAt(window, t, eps); });
+    const double t = closest.jdTT;
+    const Plane& p = closest.sample;
+    const double vx = closest.vx, vy = closest.vy;  // radii per day
     c.maxEclipseTT = t;
     c.gamma = std::copysign(std::hypot(p.x, p.y), p.y);
 
