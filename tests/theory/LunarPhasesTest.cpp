@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace lunavex::theory::test {
@@ -97,16 +98,20 @@ TEST(LunarPhases, SecularAccelerationAtBothEnds)
 }
 
 // USNO gives whole minutes of UT. Up to 2050 the delta T of USNO and of the
-// Espenak-Meeus polynomials agree within seconds; later USNO extrapolates a
-// much smaller delta T (about 116 s in 2100 against 204 s), so there the
-// comparison measures the two delta T predictions, not the phases (whose TT
-// instants the DE431 test checks): bounded by 120 s, printed.
+// Espenak-Meeus polynomials agree within seconds, and every phase must be
+// within 60 s. Later USNO extrapolates a much smaller delta T (about 116 s in
+// 2100 against 204 s), so there the raw difference measures the two delta T
+// predictions, not the phases. Within one year delta T is one number for both
+// (the program changes it only at the turn of a year), so after taking out each
+// year's mean offset the phases themselves must again agree within 60 s; the
+// offsets are printed next to the Espenak-Meeus delta T.
 TEST(LunarPhases, MatchUsnoInUT)
 {
     std::ifstream in(dataPath("astronomy-engine/usno_moon_phases_1800_2100.txt"));
     ASSERT_TRUE(in.good());
     std::string line;
     Stats upTo2050, after2050;
+    std::map<int, std::vector<double>> lateErrorsByYear;  // seconds
     while (std::getline(in, line)) {
         int q;
         char iso[64];
@@ -117,13 +122,38 @@ TEST(LunarPhases, MatchUsnoInUT)
         const double k = (jdUt - 2451550.1) / kMeanSynodicMonthDays - q / 4.0;
         const int32_t lunation = static_cast<int32_t>(std::lround(k));
         const double errS = (toUt(phaseJdTT(lunation, q)) - jdUt) * 86400.0;
-        (std::atoi(iso) <= 2050 ? upTo2050 : after2050).add(errS, jdUt);
+        const int year = std::atoi(iso);
+        if (year <= 2050) {
+            upTo2050.add(errS, jdUt);
+        } else {
+            after2050.add(errS, jdUt);
+            lateErrorsByYear[year].push_back(errS);
+        }
     }
     ASSERT_EQ(upTo2050.n + after2050.n, 1534);
+    ASSERT_EQ(lateErrorsByYear.size(), 5u);  // 2060, 2070, ..., 2100
+
+    Stats lateWithinYear;
     std::cout << "USNO phases 1800-2050 (UT, whole minutes): rms " << upTo2050.rms() << " s, max "
-              << upTo2050.maxAbs << " s (tolerance 60 s); 2060-2100: rms " << after2050.rms() << " s, max "
-              << after2050.maxAbs << " s (delta T predictions differ; bound 120 s)\n";
+              << upTo2050.maxAbs << " s (tolerance 60 s)\n"
+              << "USNO phases 2060-2100: raw rms " << after2050.rms() << " s, max " << after2050.maxAbs
+              << " s (two delta T predictions); per year:\n";
+    for (const auto& [year, errors] : lateErrorsByYear) {
+        double mean = 0.0;
+        for (double e : errors)
+            mean += e;
+        mean /= static_cast<double>(errors.size());
+        for (double e : errors)
+            lateWithinYear.add(e - mean, 0.0);
+        std::cout << "  " << year << ": offset " << mean << " s, so USNO's delta T is about "
+                  << deltaTMinutes(year + 0.5) * 60.0 + mean << " s against Espenak-Meeus "
+                  << deltaTMinutes(year + 0.5) * 60.0 << " s\n";
+    }
+    std::cout << "USNO phases 2060-2100 within each year, offset taken out: rms " << lateWithinYear.rms()
+              << " s, max " << lateWithinYear.maxAbs << " s (tolerance 60 s)\n";
     EXPECT_LT(upTo2050.maxAbs, 60.0);
+    EXPECT_LT(lateWithinYear.maxAbs, 60.0);
+    // The raw difference stays bounded by the gap between the predictions.
     EXPECT_LT(after2050.maxAbs, 120.0);
 }
 

@@ -143,12 +143,17 @@ TEST(SunMoonPosition, SunApparentLongitudeAgainstDe431)
 // multiple of 90 degrees; UT as the program converts (delta T of the year).
 // As for the lunar phases, USNO's delta T after 2050 is much smaller than
 // the Espenak-Meeus prediction: there the bound is 120 s.
+// As with the lunar phases, after 2050 USNO's delta T prediction falls well
+// below the Espenak-Meeus one; there a parabola fitted to the differences (the
+// gap between the two predictions) is taken out, and what remains must be
+// within 60 s.
 TEST(SunMoonPosition, SeasonsAgainstUsno)
 {
     std::ifstream in(dataPath("astronomy-engine/usno_seasons_1800_2100.txt"));
     ASSERT_TRUE(in.good());
     std::string line;
     Stats st, late;
+    std::vector<double> lateYears, lateErrors;  // years from 2075 / 25, seconds
     while (std::getline(in, line)) {
         char iso[32], name[32];
         double jdUt;
@@ -164,12 +169,26 @@ TEST(SunMoonPosition, SeasonsAgainstUsno)
         int y, mo, d;
         std::sscanf(iso, "%d-%d-%d", &y, &mo, &d);
         const double ut = jd - deltaTMinutes(y + 0.5) / 1440.0;
-        (y <= 2050 ? st : late).add((ut - jdUt) * 86400.0, jdUt);
+        const double errS = (ut - jdUt) * 86400.0;
+        if (y <= 2050) {
+            st.add(errS, jdUt);
+        } else {
+            late.add(errS, jdUt);
+            lateYears.push_back((decimalYear(jdUt) - 2075.0) / 25.0);
+            lateErrors.push_back(errS);
+        }
     }
     ASSERT_EQ(st.n + late.n, 1204);
+    const Parabola gap = fitParabola(lateYears, lateErrors);
+    Stats lateResidual;
+    for (size_t i = 0; i < lateYears.size(); ++i)
+        lateResidual.add(lateErrors[i] - gap(lateYears[i]), lateYears[i]);
     std::cout << "USNO equinoxes and solstices 1800-2050: rms " << st.rms() << " s, max " << st.maxAbs
-              << " s (tolerance 60 s); 2051-2100: max " << late.maxAbs << " s (bound 120 s)\n";
+              << " s (tolerance 60 s)\n2051-2100: raw max " << late.maxAbs << " s; gap of the delta T predictions "
+              << gap(-0.6) << " s in 2060, " << gap(1.0) << " s in 2100; without it rms " << lateResidual.rms()
+              << " s, max " << lateResidual.maxAbs << " s (tolerance 60 s)\n";
     EXPECT_LT(st.maxAbs, 60.0);
+    EXPECT_LT(lateResidual.maxAbs, 60.0);
     EXPECT_LT(late.maxAbs, 120.0);
 }
 

@@ -72,6 +72,37 @@ inline double diffArcsec(double aDeg, double bDeg)
     return d * 3600.0;
 }
 
+// Least-squares parabola y = c0 + c1 x + c2 x^2 through (x, y) points; used to
+// take a slowly varying offset (two delta T predictions) out of residuals.
+struct Parabola {
+    double c0 = 0, c1 = 0, c2 = 0;
+    double operator()(double x) const { return c0 + x * (c1 + x * c2); }
+};
+
+inline Parabola fitParabola(const std::vector<double>& xs, const std::vector<double>& ys)
+{
+    // Normal equations, solved by Cramer's rule (3x3, well conditioned when
+    // x is centred and scaled to about -1..1).
+    double s[5] = {}, t[3] = {};
+    for (size_t i = 0; i < xs.size(); ++i) {
+        double p = 1.0;
+        for (int k = 0; k < 5; ++k, p *= xs[i]) {
+            s[k] += p;
+            if (k < 3)
+                t[k] += p * ys[i];
+        }
+    }
+    auto det3 = [](double a, double b, double c, double d, double e, double f, double g, double h, double i) {
+        return a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    };
+    const double d = det3(s[0], s[1], s[2], s[1], s[2], s[3], s[2], s[3], s[4]);
+    Parabola p;
+    p.c0 = det3(t[0], s[1], s[2], t[1], s[2], s[3], t[2], s[3], s[4]) / d;
+    p.c1 = det3(s[0], t[0], s[2], s[1], t[1], s[3], s[2], t[2], s[4]) / d;
+    p.c2 = det3(s[0], s[1], t[0], s[1], s[2], t[1], s[2], s[3], t[2]) / d;
+    return p;
+}
+
 inline double toDeg(double rad) { return rad * 180.0 / 3.14159265358979323846; }
 
 inline double decimalYear(double jd) { return 2000.0 + (jd - 2451545.0) / 365.2425; }
