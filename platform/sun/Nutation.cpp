@@ -2,6 +2,7 @@
 // ch. 22, table 22.A) and Laskar's mean obliquity (Meeus 22.3).
 #include "platform/sun/SolarTheory.h"
 
+#include "platform/base/Angles.h"
 #include "platform/sun/FastTrig.h"
 
 #include <cmath>
@@ -10,9 +11,8 @@
 namespace lunavex::theory {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegToRad = kPi / 180.0;
-constexpr double kArcsecToRad = kPi / 648000.0;
+using angles::kArcsecToRad;
+using angles::kDegToRad;
 
 // Multiples of D, M, M', F, Omega; dPsi = (s0 + s1 T) sin(arg),
 // dEps = (c0 + c1 T) cos(arg); units 0.0001".

@@ -2,6 +2,7 @@
 // (Meeus, Astronomical Algorithms, ch. 25 "higher accuracy" and ch. 32).
 #include "platform/sun/SolarTheory.h"
 
+#include "platform/base/Angles.h"
 #include "platform/sun/FastTrig.h"
 #include "platform/sun/SolarTheoryDetail.h"
 #include "platform/sun/Vsop87Earth.h"
@@ -11,9 +12,9 @@
 namespace lunavex::theory {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2.0 * kPi;
-constexpr double kArcsecToRad = kPi / 648000.0;
+using angles::kArcsecToRad;
+using angles::kPi;
+using angles::kTwoPi;
 constexpr double kAberrationRad = 20.4898 * kArcsecToRad;  // at 1 AU
 
 double normalize(double a)

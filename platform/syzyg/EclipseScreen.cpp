@@ -9,13 +9,15 @@
 // only about one syzygy in ten that passes turns out to be no eclipse.
 #include "platform/syzyg/Eclipse.h"
 
+#include "platform/base/Angles.h"
+#include "platform/syzyg/LunarTheory.h"
+
 #include <cmath>
-#include <numbers>
 
 namespace lunavex::eclipse {
 namespace {
 
-constexpr double kDegToRad = std::numbers::pi / 180.0;
+using angles::kDegToRad;
 constexpr double kMargin = 0.15;
 
 } // namespace
@@ -24,13 +26,8 @@ bool mayBeEclipse(int32_t lunation, int phase, double* meanGamma)
 {
     // k: lunation for a new moon, lunation + 0.5 for a full moon.
     const double k = lunation + (phase == 2 ? 0.5 : 0.0);
-    const double t = k / 1236.85;            // centuries from 2000, |t| < 53
-    const double t2 = t * t;
-    const double t3 = t2 * t;
-    const double t4 = t2 * t2;
-
-    const double fDeg = 160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 + 0.000000011 * t4;
-    const double f = std::remainder(fDeg, 360.0) * kDegToRad;
+    const theory::MeanPhaseArguments a = theory::meanPhaseArguments(k);
+    const double f = a.argLatitudeRad;
     // Beyond about 26 degrees from a node no eclipse of either kind is
     // possible: |sin F| > 0.44 rejects seven syzygies in ten.
     if (std::fabs(std::sin(f)) > 0.44) {
@@ -39,10 +36,10 @@ bool mayBeEclipse(int32_t lunation, int phase, double* meanGamma)
         return false;
     }
 
-    const double m = (2.5534 + 29.10535670 * k - 0.0000014 * t2 - 0.00000011 * t3) * kDegToRad;
-    const double mp = (201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 - 0.000000058 * t4) * kDegToRad;
-    const double om = (124.7746 - 1.56375588 * k + 0.0020672 * t2 + 0.00000215 * t3) * kDegToRad;
-    const double e = 1.0 - 0.002516 * t - 0.0000074 * t2;
+    const double m = a.sunAnomalyRad;
+    const double mp = a.moonAnomalyRad;
+    const double om = a.nodeRad;
+    const double e = a.eccentricityFactor;
     const double f1 = f - 0.02665 * kDegToRad * std::sin(om);
 
     const double p = 0.2070 * e * std::sin(m) + 0.0024 * e * std::sin(2 * m) - 0.0392 * std::sin(mp)

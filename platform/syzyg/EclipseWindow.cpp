@@ -2,16 +2,16 @@
 // hours of one eclipse (see EclipseWindow.h).
 #include "platform/syzyg/EclipseWindow.h"
 
+#include "platform/base/Angles.h"
 #include "platform/sun/SolarTheory.h"
 #include "platform/syzyg/LunarTheory.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace lunavex::eclipse {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using angles::kPi;
 
 // Value brought within pi of reference (longitudes near 0/2pi).
 double unwrap(double value, double reference)

@@ -11,6 +11,7 @@
 // LunarPhasesTest.NewtonConverges), more steps follow.
 #include "platform/syzyg/LunarTheory.h"
 
+#include "platform/base/Angles.h"
 #include "platform/base/FloorDiv.h"
 #include "platform/sun/SolarTheoryDetail.h"
 
@@ -19,9 +20,9 @@
 namespace lunavex::theory {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2.0 * kPi;
-constexpr double kDegToRad = kPi / 180.0;
+using angles::kDegToRad;
+using angles::kPi;
+using angles::kTwoPi;
 
 // Lunations beyond the supported ones (about 80 years) still get the full
 // search.
@@ -42,13 +43,14 @@ double centered(double a)
 double meeusPhaseEstimate(int32_t lunation, int phase, double meanJd)
 {
     const double k = static_cast<double>(lunation) + phase / 4.0;
-    const double t = k / 1236.85;
+    const double t = k / 1236.85;  // Julian centuries from J2000 (approx.)
     const double t2 = t * t;
-    const double e = 1.0 - t * (0.002516 + t * 0.0000074);
-    const double m = (2.5534 + 29.10535670 * k - t2 * (0.0000014 + t * 0.00000011)) * kDegToRad;
-    const double mp = (201.5643 + 385.81693528 * k + t2 * (0.0107582 + t * (0.00001238 - t * 0.000000058))) * kDegToRad;
-    const double f = (160.7108 + 390.67050284 * k - t2 * (0.0016118 + t * (0.00000227 - t * 0.000000011))) * kDegToRad;
-    const double om = (124.7746 - 1.56375588 * k + t2 * (0.0020672 + t * 0.00000215)) * kDegToRad;
+    const MeanPhaseArguments a = meanPhaseArguments(k);
+    const double e = a.eccentricityFactor;
+    const double m = a.sunAnomalyRad;
+    const double mp = a.moonAnomalyRad;
+    const double f = a.argLatitudeRad;
+    const double om = a.nodeRad;
     double c;
     if (phase == 0 || phase == 2) {
         const bool nm = phase == 0;
@@ -109,6 +111,19 @@ double meanPhaseJdTT(int32_t lunation, int phase)
     const double t = k / 1236.85;  // Julian centuries from J2000 (approx.)
     const double t2 = t * t;
     return 2451550.09766 + 29.530588861 * k + t2 * (0.00015437 + t * (-0.000000150 + t * 0.00000000073));
+}
+
+MeanPhaseArguments meanPhaseArguments(double k)
+{
+    const double t = k / 1236.85;  // Julian centuries from J2000 (approx.), |t| < 53
+    const double t2 = t * t;
+    return {
+        1.0 - t * (0.002516 + t * 0.0000074),
+        (2.5534 + 29.10535670 * k - t2 * (0.0000014 + t * 0.00000011)) * kDegToRad,
+        (201.5643 + 385.81693528 * k + t2 * (0.0107582 + t * (0.00001238 - t * 0.000000058))) * kDegToRad,
+        (160.7108 + 390.67050284 * k - t2 * (0.0016118 + t * (0.00000227 - t * 0.000000011))) * kDegToRad,
+        (124.7746 - 1.56375588 * k + t2 * (0.0020672 + t * 0.00000215)) * kDegToRad,
+    };
 }
 
 double phaseJdTT(int32_t lunation, int phase)

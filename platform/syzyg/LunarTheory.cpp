@@ -8,6 +8,7 @@
 // 2006, Capitaine et al. 2003) takes V to the mean equinox of date.
 #include "platform/syzyg/LunarTheory.h"
 
+#include "platform/base/Angles.h"
 #include "platform/sun/FastTrig.h"
 #include "platform/syzyg/ElpMpp02Tables.h"
 
@@ -16,9 +17,9 @@
 namespace lunavex::theory {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2.0 * kPi;
-constexpr double kArcsecToRad = kPi / 648000.0;
+using angles::kArcsecToRad;
+using angles::kPi;
+using angles::kTwoPi;
 constexpr double kDaysPerCentury = 36525.0;
 constexpr double kLightTimeDaysPerKm = 1.0 / (299792.458 * 86400.0);
 

@@ -65,6 +65,19 @@ LongitudeAndRate moonLongitudeAndRate(double jdTT);
 // Instant (TT) of the mean phase of Meeus 49.1: k = lunation + phase / 4.
 double meanPhaseJdTT(int32_t lunation, int phase);
 
+// The arguments of Meeus ch. 49 at the mean phase k (lunation + phase / 4):
+// E, the factor of the Earth's orbital eccentricity, and the mean anomalies,
+// argument of latitude and node, in radians (not reduced to one turn).
+// Shared by the phase estimate and the eclipse screen (ch. 54).
+struct MeanPhaseArguments {
+    double eccentricityFactor;
+    double sunAnomalyRad;   // M
+    double moonAnomalyRad;  // M'
+    double argLatitudeRad;  // F
+    double nodeRad;         // Omega
+};
+MeanPhaseArguments meanPhaseArguments(double k);
+
 // Instant (TT) of the true phase `phase` (0 new, 1 first quarter, 2 full,
 // 3 last quarter) of `lunation`: the instant where the apparent Moon's
 // longitude minus the apparent Sun's longitude is phase * 90 degrees.
