@@ -11,6 +11,8 @@ void classify(int32_t lunation, int phase, double phaseJdTT, EclipseInfo& info)
         return;
     if (!mayBeEclipse(lunation, phase))
         return;
+    if (phase == 0 ? clearOfSolarEclipse(phaseJdTT) : clearOfLunarEclipse(phaseJdTT))
+        return;
     const Circumstances c = (phase == 0) ? solarCircumstances(lunation, phaseJdTT)
                                          : lunarCircumstances(lunation, phaseJdTT);
     if (c.type == kEclipseNone)

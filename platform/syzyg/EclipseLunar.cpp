@@ -21,7 +21,6 @@
 namespace lunavex::eclipse {
 namespace {
 
-constexpr double kSunRadiusKm = 959.63 / 206264.80624709636 * kAuKm;
 constexpr double kMoonRadius = 0.2724880;  // Earth radii (lunar eclipse convention)
 
 // The Moon relative to the shadow axis at one instant; angles in radians as
@@ -35,9 +34,8 @@ struct Shadow {
     double moonDistKm = 0;
 };
 
-Shadow shadowAt(const PositionWindow& window, double jdTT, ShadowRule rule)
+Shadow shadowOf(const BodyPositions& b, ShadowRule rule)
 {
-    const BodyPositions b = window.at(jdTT);
     const Vec3 moon = fromSpherical(b.moonLonRad, b.moonLatRad, 1.0);
     // Shadow axis: opposite the Sun.
     const Vec3 a = fromSpherical(b.sunLonRad + std::numbers::pi, -b.sunLatRad, 1.0);
@@ -67,6 +65,11 @@ Shadow shadowAt(const PositionWindow& window, double jdTT, ShadowRule rule)
         s.penumbra = 1.02 * (pi1 + piSun + sSun);
     }
     return s;
+}
+
+Shadow shadowAt(const PositionWindow& window, double jdTT, ShadowRule rule)
+{
+    return shadowOf(window.at(jdTT), rule);
 }
 
 // Which contact radius: the Moon's centre at (shadow radius + sign * Moon's radius).
@@ -107,6 +110,15 @@ double contactTime(const PositionWindow& window, double tMax, double thetaMin, d
 }
 
 } // namespace
+
+bool clearOfLunarEclipse(double fullMoonJdTT, ShadowRule rule)
+{
+    // Any eclipse needs the Moon's limb inside the penumbra. The radii
+    // follow the Moon's distance, which changes by less than 0.2 % over the
+    // hours around the syzygy.
+    const Shadow s = shadowOf(positionsAt(fullMoonJdTT), rule);
+    return kLeastOverSyzygyDistance * s.theta > 1.005 * contactRadius(s, Contact::Penumbral);
+}
 
 Circumstances lunarCircumstances(int32_t lunation, double fullMoonJdTT, ShadowRule rule)
 {

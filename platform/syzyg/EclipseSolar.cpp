@@ -22,7 +22,6 @@
 namespace lunavex::eclipse {
 namespace {
 
-constexpr double kSunRadiusKm = 959.63 / 206264.80624709636 * kAuKm;  // about 695 990 km
 constexpr double kMoonRadiusPenumbra = 0.2725076;  // Earth radii
 constexpr double kMoonRadiusUmbra = 0.2722810;
 constexpr double kEarthE2 = 0.00669438;
@@ -35,11 +34,10 @@ struct Plane {
     double l1 = 0, l2 = 0;     // penumbral / umbral radius on the plane (l2 < 0: total)
 };
 
-Plane planeAt(const PositionWindow& window, double jdTT, double obliquityRad)
+// Apparent positions referred to the true equator of date (obliquity held
+// fixed over the hours of one eclipse).
+Plane planeOf(const BodyPositions& b, double obliquityRad)
 {
-    // Apparent positions referred to the true equator of date (obliquity
-    // held fixed over the hours of one eclipse).
-    const BodyPositions b = window.at(jdTT);
     const Vec3 sun =
         eclipticToEquatorial(fromSpherical(b.sunLonRad, b.sunLatRad, b.sunDistAU * kAuKm), obliquityRad);
     const Vec3 moon = eclipticToEquatorial(fromSpherical(b.moonLonRad, b.moonLatRad, b.moonDistKm), obliquityRad);
@@ -70,6 +68,11 @@ Plane planeAt(const PositionWindow& window, double jdTT, double obliquityRad)
     p.l1 = z * p.tanF1 + kMoonRadiusPenumbra / cosF1;
     p.l2 = z * p.tanF2 - kMoonRadiusUmbra / cosF2;
     return p;
+}
+
+Plane planeAt(const PositionWindow& window, double jdTT, double obliquityRad)
+{
+    return planeOf(window.at(jdTT), obliquityRad);
 }
 
 // Whether the umbra (total) or the antumbra (annular) of a shadow axis that
@@ -105,6 +108,16 @@ UmbraContact umbraOnSurface(double miss, double l2, double tanF2)
 }
 
 } // namespace
+
+bool clearOfSolarEclipse(double newMoonJdTT)
+{
+    // Any eclipse needs the penumbra (radius l1 on the plane) to reach the
+    // Earth: the axis closer than 1 + l1 to its centre (the equatorial
+    // radius; the polar one only makes the Earth smaller). l1 changes by
+    // less than 0.001 over the hours around the syzygy.
+    const Plane p = planeOf(positionsAt(newMoonJdTT), trueObliquityRad(newMoonJdTT));
+    return kLeastOverSyzygyDistance * std::hypot(p.x, p.y) > 1.0 + p.l1 + 0.005;
+}
 
 Circumstances solarCircumstances(int32_t lunation, double newMoonJdTT)
 {
