@@ -46,30 +46,36 @@ TEST(DeltaT, HistoricalTable)
 
 // The Five Millennium Canon (solar catalogue 1701-2200) lists the delta T
 // it used in whole seconds; decimal year = year + (month - 0.5) / 12 as in
-// the Canon. Its values are truncated rather than rounded in places, and in
-// the 18th century follow the tabulated Morrison & Stephenson values that
-// the polynomial smooths, so they differ by up to 1.4 s (mean 0.5 s).
+// the Canon. The Canon adds to the polynomials the correction
+// c = -0.000012932 (y - 1955)^2 s for its lunar ephemeris (n-dot -25.858
+// instead of the -26 "/cy^2 of the polynomials' fit); deltat() returns the
+// polynomials alone (see DeltaT.h), so they differ from the column by up to
+// 1.4 s here, while polynomials plus c reproduce it to its rounding.
 TEST(DeltaT, FiveMillenniumCanonColumn)
 {
     std::ifstream in(dataPath("astronomy-engine/nasa_solar_eclipses_1701_2200.tsv"));
     ASSERT_TRUE(in.good());
     std::string line;
     std::getline(in, line);  // header
-    Stats st;
+    Stats st, withC;
     double sum = 0;
     while (std::getline(in, line)) {
         int cat, y, m, d, dtS;
         char rest[32];
         if (std::sscanf(line.c_str(), "%d\t%d-%d-%d%31s\t%d", &cat, &y, &m, &d, rest, &dtS) != 6)
             continue;
-        const double err = deltaTSeconds(y + (m - 0.5) / 12.0) - dtS;
+        const double year = y + (m - 0.5) / 12.0;
+        const double err = deltaTSeconds(year) - dtS;
         st.add(err, y);
         sum += err;
+        withC.add(err - 0.000012932 * (year - 1955.0) * (year - 1955.0), y);
     }
     ASSERT_EQ(st.n, 1180);
     std::cout << "Canon delta T 1701-2200 (whole seconds): mean difference " << sum / st.n << " s, largest "
-              << st.maxAbs << " s in " << st.maxAt << " (tolerance 1.5 s)\n";
+              << st.maxAbs << " s in " << st.maxAt << " (tolerance 1.5 s); with the Canon's c: largest "
+              << withC.maxAbs << " s (tolerance 0.6 s)\n";
     EXPECT_LE(st.maxAbs, 1.5);
+    EXPECT_LE(withC.maxAbs, 0.6);
 }
 
 // Values of the published polynomials themselves (Espenak & Meeus), worked
