@@ -21,9 +21,6 @@
 namespace lunavex::cli {
 namespace {
 
-using theory::kFirstLunation;
-using theory::kLastLunation;
-
 int runEclipses(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     LunationRange range;
@@ -63,12 +60,9 @@ int runEclipses(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     if (!lunationRangeComplete(range, "eclipses", "--from-lunation and --to-lunation are required", err))
         return kExitUsage;
-    const int32_t from = *range.from, to = *range.to;
-    if (from < kFirstLunation || to > kLastLunation) {
-        err << "eclipses: lunations must lie within " << kFirstLunation << ".." << kLastLunation
-            << " (-3200-01-01 to 6000-01-01 CE)\n";
+    if (!lunationRangeSupported(range, "eclipses", err))
         return kExitFailure;
-    }
+    const int32_t from = *range.from, to = *range.to;
 
     if (csv)
         out << "lunation,phase,type,name,saros,max_tt,max_ut,sd_penumbral_min,sd_umbral_min,sd_total_min\n";

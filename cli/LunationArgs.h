@@ -67,4 +67,18 @@ inline bool lunationRangeComplete(const LunationRange& range, const char* comman
     return true;
 }
 
+// Both ends within the supported lunations (else the exit code is 1, not 2:
+// the arguments are well formed, the instants are out of range).
+inline bool lunationRangeSupported(const LunationRange& range, const char* command, std::ostream& err)
+{
+    for (const int32_t n : {*range.from, *range.to}) {
+        if (n < theory::kFirstLunation || n > theory::kLastLunation) {
+            err << command << ": lunation " << n << " is outside the supported lunations " << theory::kFirstLunation
+                << ".." << theory::kLastLunation << " (-3200-01-01 to 6000-01-01 CE)\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace lunavex::cli

@@ -44,14 +44,9 @@ int runPhases(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     if (!lunationRangeComplete(range, "phases", "both --from-lunation and --to-lunation are required", err))
         return kExitUsage;
+    if (!lunationRangeSupported(range, "phases", err))
+        return kExitFailure;
     const int32_t from = *range.from, to = *range.to;
-    for (const int32_t n : {from, to}) {
-        if (n < theory::kFirstLunation || n > theory::kLastLunation) {
-            err << "phases: lunation " << n << " is outside the supported lunations " << theory::kFirstLunation
-                << ".." << theory::kLastLunation << " (-3200-01-01 to 6000-01-01 CE)\n";
-            return kExitFailure;
-        }
-    }
 
     char line[128];
     if (csv)
