@@ -17,9 +17,8 @@ namespace {
 // Writes the age label of lunation n at instant t (UT ajd).
 void WriteAgeLabel(MoonDataContext& ctx, int32_t n, double t)
 {
-    EclipseInfo info{};
-    const double newMoon = SyzygyUT(n, kPhaseNewMoon, info);
-    const double nextNewMoon = SyzygyUT(n + 1, kPhaseNewMoon, info);
+    const double newMoon = PhaseInstantUT(n, kPhaseNewMoon);
+    const double nextNewMoon = PhaseInstantUT(n + 1, kPhaseNewMoon);
     ctx.lblAgeOfMoon[1].setCaption(MoonAgeText(n, t - newMoon, nextNewMoon - newMoon, ctx.decimalSeparator));
 }
 
@@ -66,10 +65,9 @@ void DisplayMoonDataFromPhases(MoonDataContext& ctx, ui::Colour backgroundColour
         return;
     }
     // The principal phases around t: t0 reached, t1 next.
-    EclipseInfo info{};
-    const double t0 = SyzygyUT(n, p, info);
-    const double t1 = p < kPhaseLastQuarter ? SyzygyUT(n, static_cast<int16_t>(p + 1), info)
-                                            : SyzygyUT(n + 1, kPhaseNewMoon, info);
+    const double t0 = PhaseInstantUT(n, p);
+    const double t1 = p < kPhaseLastQuarter ? PhaseInstantUT(n, static_cast<int16_t>(p + 1))
+                                            : PhaseInstantUT(n + 1, kPhaseNewMoon);
     const double span = t1 - t0;
     // Phase position s: 0 at new moon, 0.5 at the quarters, 1 at full moon.
     double s = 0;

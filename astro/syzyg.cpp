@@ -44,20 +44,6 @@ EclipseInfo moduleInfo{};
 // origin of PhaseWithinLunation's first guess.
 double lunation0NewMoonTT = 2451550.26;
 
-// Instant only (TT), without the eclipse circumstances: LunationOf and
-// PhaseWithinLunation compare instants and never read a record, and the
-// classification of a new or full moon costs several times the instant.
-double phaseInstantTT(int32_t lunation, int16_t phase)
-{
-    return syzyg(lunation, phase, nullptr);
-}
-
-double phaseInstantUT(int32_t lunation, int16_t phase)
-{
-    const double t = phaseInstantTT(lunation, phase);
-    return t - DeltaTForDate(t) / 1440.0;
-}
-
 void ensureLunationBase()
 {
     if (std::isnan(Lunation0NewMoon))
@@ -98,6 +84,11 @@ double DeltaTForDate(double ajd)
     return DeltaTForYear(date.year);
 }
 
+double UtOfTT(double jdTT)
+{
+    return jdTT - DeltaTForDate(jdTT) / 1440.0;
+}
+
 double SyzygyTT(int32_t lunation, int16_t phase, EclipseInfo& info)
 {
     return syzyg(lunation, phase, &info);
@@ -105,8 +96,17 @@ double SyzygyTT(int32_t lunation, int16_t phase, EclipseInfo& info)
 
 double SyzygyUT(int32_t lunation, int16_t phase, EclipseInfo& info)
 {
-    const double t = SyzygyTT(lunation, phase, info);
-    return t - DeltaTForDate(t) / 1440.0;
+    return UtOfTT(SyzygyTT(lunation, phase, info));
+}
+
+double PhaseInstantTT(int32_t lunation, int16_t phase)
+{
+    return syzyg(lunation, phase, nullptr);
+}
+
+double PhaseInstantUT(int32_t lunation, int16_t phase)
+{
+    return UtOfTT(PhaseInstantTT(lunation, phase));
 }
 
 int32_t LunationOf(double ajd)
@@ -125,21 +125,21 @@ int32_t LunationOf(double ajd)
     if (std::isnan(ajd))
         return n;
 
-    double a = phaseInstantUT(n, kPhaseNewMoon);
-    double b = phaseInstantUT(n + 1, kPhaseNewMoon);
+    double a = PhaseInstantUT(n, kPhaseNewMoon);
+    double b = PhaseInstantUT(n + 1, kPhaseNewMoon);
     while (!(a <= ajd && ajd < b)) {
         if (a > ajd) {
             if (n <= kFirstLunation - 1)
                 break;
             --n;
             b = a;
-            a = phaseInstantUT(n, kPhaseNewMoon);
+            a = PhaseInstantUT(n, kPhaseNewMoon);
         } else {
             if (n >= kLastLunation + 1)
                 break;
             ++n;
             a = b;
-            b = phaseInstantUT(n + 1, kPhaseNewMoon);
+            b = PhaseInstantUT(n + 1, kPhaseNewMoon);
         }
     }
     return n;
@@ -156,8 +156,8 @@ int16_t PhaseWithinLunation(int32_t lunation, double jdTT, bool& exact)
     exact = false;
     ensureLunationBase();
     auto instant = [&](int p) {
-        return p == 4 ? phaseInstantTT(lunation + 1, kPhaseNewMoon)
-                      : phaseInstantTT(lunation, static_cast<int16_t>(p));
+        return p == 4 ? PhaseInstantTT(lunation + 1, kPhaseNewMoon)
+                      : PhaseInstantTT(lunation, static_cast<int16_t>(p));
     };
     const double quarters = (jdTT - lunation0NewMoonTT - lunation * MeanSynodicMonth) / (MeanSynodicMonth / 4.0);
     int p = quarters >= 3.0 ? 3 : quarters >= 0.0 ? static_cast<int>(quarters) : 0;  // also NaN -> 0

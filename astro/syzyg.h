@@ -47,11 +47,21 @@ double DeltaTForYear(int32_t year);
 // Delta T in minutes for the Gregorian year of the day round-half-even(ajd).
 double DeltaTForDate(double ajd);
 
+// UT instant of the TT instant jdTT: jdTT - DeltaTForDate(jdTT) / 1440.
+double UtOfTT(double jdTT);
+
 // Instant (TT ajd) of `phase` of `lunation`; fills info (eclipse
 // circumstances for phases 0 and 2).
 double SyzygyTT(int32_t lunation, int16_t phase, EclipseInfo& info);
-// The same in UT: SyzygyTT - DeltaTForDate(SyzygyTT) / 1440.
+// The same in UT: UtOfTT(SyzygyTT).
 double SyzygyUT(int32_t lunation, int16_t phase, EclipseInfo& info);
+
+// The same instants without the eclipse circumstances, which cost several
+// times the instant at a new or full moon near a node: for callers that
+// only compare or show instants (every redraw's Moon data and lunar week
+// date).
+double PhaseInstantTT(int32_t lunation, int16_t phase);
+double PhaseInstantUT(int32_t lunation, int16_t phase);
 
 // The lunation whose new moon is at or before ajd and whose successor's new
 // moon is after it. Instants beyond the supported lunations (-64316..49472)

@@ -81,9 +81,6 @@ EquinoxTables equinoxTables;
 // Module state: lengths of weeks 1..4 of the month of the last JdnToQlwDate.
 std::array<int16_t, 5> weekLengths{};
 
-// Scratch record for the phase instants (their eclipse circumstances are not used).
-EclipseInfo phaseInfo{};
-
 // QLW day of a UT instant: its day runs from 06:00 UT of civil day N.
 // (Instants come from the astronomy within the computed years; anything
 // else, NaN included, is held inside the int32 range.)
@@ -99,7 +96,7 @@ int32_t qlwDayOf(double t)
 // month; the bound only keeps a broken phase table from looping for ever.
 constexpr int kMaxMonthCorrections = 16;
 
-// QLW day of phase `phase` of lunation `lunation`: floor(SyzygyUT + 0.25).
+// QLW day of phase `phase` of lunation `lunation`: floor(UT instant + 0.25).
 // The quick estimate decides whenever it lies farther than its error bound
 // from a day boundary (06:00 UT); otherwise the astronomy interface does.
 int32_t phaseDay(int32_t lunation, int16_t phase)
@@ -109,7 +106,7 @@ int32_t phaseDay(int32_t lunation, int16_t phase)
     if (estimate - day > qlw::kQlwPhaseEstimateBoundDays && day + 1.0 - estimate > qlw::kQlwPhaseEstimateBoundDays &&
         day > -2.0e9 && day < 2.0e9)
         return static_cast<int32_t>(day);
-    return qlwDayOf(SyzygyUT(lunation, phase, phaseInfo));
+    return qlwDayOf(PhaseInstantUT(lunation, phase));
 }
 
 // The lunation whose estimated new moon is at or before t and whose
@@ -277,17 +274,17 @@ bool NearestNewMoon(double t, double& time, int32_t& lunation)
     // the supported range that the calendar needs.
     double estimateA = 0.0, estimateB = 0.0;
     int32_t n = estimatedLunationOf(t, estimateA, estimateB);
-    double a = SyzygyUT(n, kPhaseNewMoon, phaseInfo);
-    double b = SyzygyUT(n + 1, kPhaseNewMoon, phaseInfo);
+    double a = PhaseInstantUT(n, kPhaseNewMoon);
+    double b = PhaseInstantUT(n + 1, kPhaseNewMoon);
     for (int i = 0; i < kMaxMonthCorrections && !(a <= t && t < b); ++i) {
         if (a > t) {
             --n;
             b = a;
-            a = SyzygyUT(n, kPhaseNewMoon, phaseInfo);
+            a = PhaseInstantUT(n, kPhaseNewMoon);
         } else {
             ++n;
             a = b;
-            b = SyzygyUT(n + 1, kPhaseNewMoon, phaseInfo);
+            b = PhaseInstantUT(n + 1, kPhaseNewMoon);
         }
     }
     if (b - t > t - a) {

@@ -77,7 +77,7 @@ double EstimatePhaseUT(int32_t lunation, int16_t phase)
         jde += p == 1 ? w : -w;
     }
     // TT -> UT as the astronomy interface converts its phases.
-    return jde - DeltaTForDate(jde) / 1440.0;
+    return UtOfTT(jde);
 }
 
 } // namespace lunavex::qlw

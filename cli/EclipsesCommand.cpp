@@ -83,7 +83,7 @@ int runEclipses(const std::vector<std::string>& args, std::ostream& out, std::os
             if (info.type == kEclipseNone)
                 continue;
             const double maxTT = info.maxEclipseTT;
-            const double maxUT = maxTT - DeltaTForDate(maxTT) / 1440.0;
+            const double maxUT = UtOfTT(maxTT);
             const std::string name = EclipseKindName(static_cast<int16_t>(info.type));
             char row[256];
             if (csv)

@@ -13,8 +13,6 @@
 #include "LunationArgs.h"
 
 #include "astro/syzyg.h"
-#include "platform/syzyg/LunarTheory.h"
-#include "platform/syzyg/syzyg.h"
 
 #include <cstdio>
 #include <ostream>
@@ -55,8 +53,8 @@ int runPhases(const std::vector<std::string>& args, std::ostream& out, std::ostr
         out << "lunation  phase            jd_tt            jd_ut\n";
     for (int32_t n = from; n <= to; ++n) {
         for (int phase = 0; phase < 4; ++phase) {
-            const double tt = syzyg(n, phase, nullptr);
-            const double ut = tt - DeltaTForDate(tt) / 1440.0;
+            const double tt = PhaseInstantTT(n, static_cast<int16_t>(phase));
+            const double ut = UtOfTT(tt);
             if (csv)
                 std::snprintf(line, sizeof line, "%d,%d,%.6f,%.6f\n", n, phase, tt, ut);
             else
