@@ -1,12 +1,14 @@
 // Start-up of the main window without a screen: constructing the form with
-// all its controls, plugging in the calendar and astronomy modules, and
-// Form_Load up to the first display of the clock's instant ("Now").
-#include "main/AvailableParts.h"
+// all its controls and Form_Load up to the first display of the clock's
+// instant ("Now"); a clock tick; and the date lines of every redraw.
 #include "main/frmMain.h"
+#include "session/Redraw.h"
+#include "session/TimeOps.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/NumberSettings.h"
 #include "platform/shell/WebOpener.h"
 #include "platform/ui/Ui.h"
+#include "tests/support/FakeShell.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,40 +16,33 @@ namespace {
 
 using namespace lunavex;
 
-void StartUpToFirstInstant(benchmark::State& state, bool plugged)
+void BM_StartUpAllModules(benchmark::State& state)
 {
     shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
     shell::FixedNumberSettings numbers;
     shell::FakeLauncher launcher;
     for (auto _ : state) {
         ui::Application app;
-        frmMain form(app, MainServices{&clock, &numbers, &launcher, LUNAVEX_ASSETS_FOLDER});
-        if (plugged)
-            PlugAvailableParts(form);
+        Session session;
+        frmMain form(app, session, MainServices{&clock, &numbers, &launcher, LUNAVEX_ASSETS_FOLDER});
         form.load();
-        benchmark::DoNotOptimize(form.dblCurrentAJDate);
-        if (!form.blnStartUpCompleted || form.lblCommonEraDate.value().caption().empty() ||
-            (plugged && !form.picMoon.hasPicture()))
+        benchmark::DoNotOptimize(session.dblCurrentAJDate);
+        if (!session.blnStartUpCompleted || form.lblCommonEraDate.value().caption().empty() ||
+            !form.picMoon.hasPicture())
             state.SkipWithError("start-up did not show the instant and the Moon");
     }
 }
 
-void BM_StartUpAllModules(benchmark::State& state) { StartUpToFirstInstant(state, true); }
-void BM_StartUpWindowOnly(benchmark::State& state) { StartUpToFirstInstant(state, false); }
-
-// The main window with all modules plugged in, loaded at the fake clock's instant.
+// The main window loaded at the fake clock's instant.
 struct LoadedWindow {
     shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
     shell::FixedNumberSettings numbers;
     shell::FakeLauncher launcher;
     ui::Application app;
-    frmMain form{app, MainServices{&clock, &numbers, &launcher, LUNAVEX_ASSETS_FOLDER}};
+    Session session;
+    frmMain form{app, session, MainServices{&clock, &numbers, &launcher, LUNAVEX_ASSETS_FOLDER}};
 
-    LoadedWindow()
-    {
-        PlugAvailableParts(form);
-        form.load();
-    }
+    LoadedWindow() { form.load(); }
 };
 
 void BM_ClockTick(benchmark::State& state)
@@ -56,7 +51,7 @@ void BM_ClockTick(benchmark::State& state)
     for (auto _ : state) {
         w.clock.advanceSeconds(5);
         w.form.Clock_Timer();
-        benchmark::DoNotOptimize(w.form.dblCurrentAJDate);
+        benchmark::DoNotOptimize(w.session.dblCurrentAJDate);
     }
 }
 
@@ -66,10 +61,10 @@ void BM_ShowDates(benchmark::State& state)
 {
     LoadedWindow w;
     frmMain& form = w.form;
-    form.StopNowMode();
-    form.dblCurrentAJDate = static_cast<double>(state.range(0)) + 0.3;
+    StopNowMode(w.session, form.services());
+    w.session.dblCurrentAJDate = static_cast<double>(state.range(0)) + 0.3;
     for (auto _ : state)
-        benchmark::DoNotOptimize(form.ShowDates());
+        benchmark::DoNotOptimize(RedrawDates(w.session, form.services()));
     if (form.lblQuorinLWCDate.value().caption().empty())
         state.SkipWithError("the lunar week line stayed empty");
 }
@@ -79,5 +74,4 @@ void BM_ShowDates(benchmark::State& state)
 BENCHMARK(BM_ShowDates)->Arg(552300)->Arg(1400000)->Arg(2451545)->Arg(2461381)->Arg(3100000)->Arg(3912500)
     ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartUpAllModules)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StartUpWindowOnly)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ClockTick)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);

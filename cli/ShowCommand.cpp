@@ -1,5 +1,5 @@
-// lunavex-cli show: runs the main window without a screen at one instant and
-// prints its display panel.
+// lunavex-cli show: a fresh session shown at one instant in the main window
+// without a screen; prints its display panel.
 //
 //   lunavex-cli show [--ajd X] [--zone TEXT] [--greenwich] [--json] [--moon-picture FILE.png]
 //
@@ -10,15 +10,16 @@
 #include "Command.h"
 
 #include "astro/MoonData.h"
-#include "main/AvailableParts.h"
-#include "main/MainLists.h"
-#include "main/SessionState.h"
+#include "session/MainLists.h"
+#include "session/SessionState.h"
+#include "session/TimeOps.h"
 #include "main/frmMain.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/NumberSettings.h"
 #include "platform/shell/WebOpener.h"
 #include "platform/ui/Ui.h"
+#include "StderrDialogs.h"
 
 #include <charconv>
 #include <clocale>
@@ -159,8 +160,9 @@ void PrintText(frmMain& form, std::ostream& out)
 
 void PrintJson(frmMain& form, std::ostream& out)
 {
-    out << "{\"ajd\": " << ShortestNumber(form.dblCurrentAJDate) << ", \"entryCalendar\": ";
-    const int16_t entry = form.EntryCalendarIndex;
+    const Session& session = form.session();
+    out << "{\"ajd\": " << ShortestNumber(session.dblCurrentAJDate) << ", \"entryCalendar\": ";
+    const int16_t entry = session.EntryCalendarIndex;
     WriteJsonString(out, entry >= 0 && entry < CalendarCountValue ? form.CalendarTags[static_cast<size_t>(entry)] : "");
     out << ", \"lines\": [";
     for (int16_t i = 0; i < CalendarCountValue; ++i) {
@@ -205,32 +207,29 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
     std::setlocale(LC_NUMERIC, "");   // the user's separators for the Julian date lines
     ui::Application app;
-    ui::FakeDialogs dialogs;           // message boxes go to stderr below
+    StderrDialogs dialogs("show");     // message boxes: one line each on stderr, after the output
     app.setDialogs(&dialogs);
     shell::SystemClock clock;
     shell::SystemNumberSettings numbers;
-    shell::FakeLauncher launcher;      // the command opens no web page
-    frmMain form(app, MainServices{&clock, &numbers, &launcher, shell::ProgramFolder()});
-    PlugAvailableParts(form);
+    shell::SpawnLauncher launcher;     // no web label is ever clicked here
+    Session session;
+    frmMain form(app, session, MainServices{&clock, &numbers, &launcher, shell::ProgramFolder()});
     form.load();   // start-up: no saved state is read, so it runs "Now"
 
-    form.cboTimeZone.setListIndex(options.zoneIndex);
+    const SessionServices& services = form.services();
+    ChangeTimeZone(session, services, static_cast<int16_t>(options.zoneIndex));
     if (options.greenwich)
-        form.optGreenwich.setValue(true);
-    if (options.ajd) {
-        form.StopNowMode();
-        form.dblCurrentAJDate = *options.ajd;
-        form.RefreshDisplay();
-    } else {
-        form.cmdNow_Click();   // the clock read in the chosen zone
-    }
+        ChangeTimeScale(session, services, true);
+    if (options.ajd)
+        ShowInstant(session, services, *options.ajd);
+    else
+        Now(session, services);   // the clock read in the chosen zone
 
     if (options.json)
         PrintJson(form, out);
     else
         PrintText(form, out);
-    for (const auto& box : dialogs.boxes())
-        err << box.title << ": " << box.text << '\n';
+    dialogs.report(err);
     if (!options.moonPicture.empty()) {
         std::string error;
         if (!WritePictureBoxPng(form.picMoon, options.moonPicture, &error)) {

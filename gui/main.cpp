@@ -4,8 +4,8 @@
 #include "gui/FormWindow.h"
 #include "gui/QtServices.h"
 #include "gui/frmMainLayout.h"
-#include "main/AvailableParts.h"
 #include "main/frmMain.h"
+#include "session/Session.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/NumberSettings.h"
@@ -28,8 +28,8 @@ int main(int argc, char** argv)
     lunavex::shell::SystemNumberSettings numbers;
     lunavex::shell::SpawnLauncher launcher;
 
-    lunavex::frmMain form(app, lunavex::MainServices{&clock, &numbers, &launcher, lunavex::shell::ProgramFolder()});
-    lunavex::PlugAvailableParts(form);
+    lunavex::Session session;
+    lunavex::frmMain form(app, session, lunavex::MainServices{&clock, &numbers, &launcher, lunavex::shell::ProgramFolder()});
     lunavex::gui::FormWindow window(form);
     lunavex::gui::LayoutMainWindow(window, form);
     form.load();   // start-up: shows the window at the present instant

@@ -1,8 +1,16 @@
-// frmMain: controls and their captions, the start-up sequence, the enable and
-// focus operations, help, web labels and the end of the program.
+// frmMain: controls and their captions, the handlers that write the user's
+// choices into the session and call the operations, the start-up sequence,
+// the enable and focus operations, help, web labels and the end of the
+// program.
 #include "main/frmMain.h"
 
-#include "main/MainLists.h"
+#include "calendars/DatePr2.h"
+#include "calendars/QLWC.h"
+#include "astro/syzyg.h"
+#include "platform/shell/WebOpener.h"
+#include "session/MainLists.h"
+#include "session/Redraw.h"
+#include "session/TimeOps.h"
 
 namespace lunavex {
 
@@ -19,9 +27,16 @@ void FillList(ui::ComboBox& list, const std::vector<ListEntry>& entries)
 
 } // namespace
 
-frmMain::frmMain(ui::Application& app, MainServices services, LaterParts later)
-    : ui::Form(app, "frmMain"), services_(services), later_(std::move(later))
+frmMain::frmMain(ui::Application& app, Session& session, MainServices services)
+    : ui::Form(app, "frmMain"), session_(session), services_(std::move(services))
 {
+    sessionServices_.view = this;
+    sessionServices_.dialogs = &app.dialogs();
+    sessionServices_.clock = services_.clock;
+    sessionServices_.numbers = services_.numbers;
+    sessionServices_.clipboard = &app.clipboard();
+    sessionServices_.web = services_.web;
+    sessionServices_.timer = this;
     SetCaptions();
     ConnectHandlers();
     onLoad = [this] { Form_Load(); };
@@ -135,30 +150,51 @@ void frmMain::ConnectHandlers()
     cmdNow.onClick = [this] { cmdNow_Click(); };
     Clock.onTimer = [this] { Clock_Timer(); };
 
-    // Option pairs and boxes of the operations: the chosen caption is white.
-    optPlus.onClick = [this] { PaintOptionPair(optPlus, optMinus); };
-    optMinus.onClick = [this] { PaintOptionPair(optMinus, optPlus); };
+    // Option pairs and boxes of the operations: the chosen caption is white,
+    // and the choice goes into the session.
+    optPlus.onClick = [this] {
+        PaintOptionPair(optPlus, optMinus);
+        session_.Minus = false;
+    };
+    optMinus.onClick = [this] {
+        PaintOptionPair(optMinus, optPlus);
+        session_.Minus = true;
+    };
     optNext.onClick = [this] {
         PaintOptionPair(optNext, optPrevious);
+        session_.SearchPrevious = false;
         FocusSearchButton();
     };
     optPrevious.onClick = [this] {
         PaintOptionPair(optPrevious, optNext);
+        session_.SearchPrevious = true;
         FocusSearchButton();
     };
     optMoveDirection.onClick = [this](int i) {
         PaintOptionPair(optMoveDirection[i], optMoveDirection[1 - i]);
+        session_.MoveBack = i == 1;
         FocusMoveButton();
     };
     chkRepeatedly.onClick = [this] {
         PaintCheckBox(chkRepeatedly);
+        session_.Repeatedly = chkRepeatedly.value() == 1;
         FocusMoveButton();
     };
     chkLog.onClick = [this] {
         PaintCheckBox(chkLog);
-        blnLogResults = chkLog.value() == 1;
+        session_.blnLogResults = chkLog.value() == 1;
         FocusMoveButton();
     };
+    cboMoveStep.onClick = [this] { session_.MoveStepIndex = static_cast<int16_t>(cboMoveStep.listIndex()); };
+    cboRefreshPeriod.onClick = [this] {
+        session_.RefreshPeriodIndex = static_cast<int16_t>(cboRefreshPeriod.listIndex());
+    };
+    cboTarget.onClick = [this] { session_.TargetIndex = static_cast<int16_t>(cboTarget.listIndex()); };
+    cboMonthCalendar.onClick = [this] {
+        session_.MonthCalendarIndex = static_cast<int16_t>(cboMonthCalendar.listIndex());
+    };
+    txbDate.onChange = [this] { session_.EntryText = txbDate.text(); };
+    txbPlusMinus.onChange = [this] { session_.PlusMinusText = txbPlusMinus.text(); };
 
     cmdHelp.onClick = [this] { cmdHelp_Click(); };
     // F1 released in the entry boxes, on "Move" or on "Help" opens the help.
@@ -207,26 +243,17 @@ int16_t frmMain::CalendarIndexOfTag(std::string_view tag) const
 void frmMain::SetDefaultState()
 {
     strPicPath = services_.programFolder.empty() ? std::string() : services_.programFolder + "/";
-    StateFilePath = later_.stateFilePath ? later_.stateFilePath() : std::string();
     lblActualEclipseData.setCaption("");
-    ClockPeriodSeconds = ClockPeriodSecondsValue;
-    CalendarCount = CalendarCountValue;
-    HighlightColour = HighlightColourValue;
-    NormalColour = NormalColourValue;
     intMaxX = MoonPictureMax;
     intMaxY = MoonPictureMax;
-    HistorySize = HistorySizeValue;
-    EarliestAjd = EarliestAjdValue;
-    LatestAjd = LatestAjdValue;
-    SearchMemoryLunation = NoSearchMemory;
-    SearchMemoryPhase = 0;
+    session_.search = SearchMemory{};
     optLocal.setValue(true);
     optNext.setValue(true);
     optPlus.setValue(true);
     optMoveDirection[0].setValue(true);
     chkRepeatedly.setValue(0);
     chkLog.setValue(0);
-    ClockRunning = false;
+    session_.ClockRunning = false;
     picCheck.setVisible(false);
 }
 
@@ -252,7 +279,7 @@ void frmMain::FillLists()
 
 void frmMain::Form_Load()
 {
-    blnStartUpCompleted = false;
+    session_.blnStartUpCompleted = false;
 
     // Layout: the eclipse report on the window's colour; "Display lunation
     // with" at the left edge of the search frame.
@@ -262,8 +289,11 @@ void frmMain::Form_Load()
     // InitialiseSession
     SetDefaultState();
     FillCalendarTables();
-    if (later_.initialiseModules)
-        later_.initialiseModules();
+    // The modules' own tables: the lunation base of the astronomy
+    // interface, then the equinox table of the lunar week calendar (the
+    // other calendars' tables are constants).
+    InitLunationBase();
+    LoadEquinoxTables();
     lblQuorinLWCDate[0].setVisible(true);
     lblQuorinLWCDate[1].setVisible(true);
     for (ui::Control* c : controls()) {
@@ -272,7 +302,7 @@ void frmMain::Form_Load()
     }
     FillLists();
     BlankDisplay();
-    AppliedTimeZoneMinutes = TimeZoneMinutes();
+    session_.AppliedTimeZoneMinutes = TimeZoneMinutes(session_);
     optLocal_Click();
     optMoveDirection.onClick(0);
     optNext.onClick();
@@ -285,7 +315,7 @@ void frmMain::Form_Load()
     cmdQuit.setEnabled(true);
     cmdNow.setEnabled(true);
     move(100, 100);
-    EntryCalendarIndex = 0;
+    session_.EntryCalendarIndex = CalCE;
     HighlightEntryCalendar();
 
     show(ui::ShowMode::Modeless);
@@ -295,14 +325,14 @@ void frmMain::Form_Load()
     cmdNow.setEnabled(true);
     SetTheFocus();
 
-    const bool restored = later_.restoreSavedState && later_.restoreSavedState();
+    const bool restored = services_.restoreSavedState && services_.restoreSavedState(session_, sessionServices_);
     if (!restored) {
-        RestoringState = false;
+        session_.RestoringState = false;
         cmdNow_Click();
         EnableSaveState();
         SetTheFocus();
     }
-    blnStartUpCompleted = true;
+    session_.blnStartUpCompleted = true;
 }
 
 void frmMain::EnableDisableFunctions(bool enable)
@@ -311,13 +341,8 @@ void frmMain::EnableDisableFunctions(bool enable)
                                                        &cmdLogPreferences, &cmdLogThisResult, &cmdSaveState, &chkLog,
                                                        &txbDate, &txbPlusMinus})
         c->setEnabled(enable);
-    cmdViewLog.setEnabled(enable && later_.logHasText && later_.logHasText());
+    cmdViewLog.setEnabled(enable && !session_.log.text.empty());
     FocusMoveButton();
-}
-
-void frmMain::EnableSaveState()
-{
-    cmdSaveState.setEnabled(true);
 }
 
 void frmMain::FocusMoveButton()
@@ -345,26 +370,19 @@ void frmMain::FocusDateEntry()
     cmdQuit.setFocus();
 }
 
-void frmMain::SetTheFocus()
-{
-    if (visible() && fraConvert.enabled())
-        FocusDateEntry();
-    ShowTimeLine();
-}
-
 void frmMain::cmdHelp_Click()
 {
-    if (later_.showHelp)
-        later_.showHelp();
+    if (services_.showHelp)
+        services_.showHelp();
 }
 
 void frmMain::OpenWebPage(std::string_view address)
 {
-    if (later_.openWebPage) {
-        later_.openWebPage(std::string(address));
+    const int code = shell::ShellExecute(std::string(address), *services_.web);
+    if (code > 32)
         return;
-    }
-    OpenWithShell(address);
+    app().msgBox("Error launching web browser, error code = " + std::to_string(code) + ".",
+                 "Cannot launch web browser", ui::MsgBoxButtons::OK, ui::MsgBoxIcon::Exclamation);
 }
 
 void frmMain::lblQuorinSystems_Click()
@@ -387,8 +405,11 @@ void frmMain::cmdQuit_Click()
 
 void frmMain::Form_Unload()
 {
-    if (later_.hideLogWindow)
-        later_.hideLogWindow();
+    // The program's other windows (the log) close with it.
+    for (ui::Form* other : app().forms()) {
+        if (other != this && other->visible())
+            other->hide();
+    }
     cmdQuit_Click();
 }
 

@@ -1,25 +1,25 @@
 #pragma once
-// frmMain: the main window. It lives for the whole run and owns the session
-// state: the instant, the entry calendar, the time-zone choice, the mode
-// flags of the operations and the constants fixed at start-up.
+// frmMain: the main window. It lives for the whole run, shows the session
+// (session/Session.h) and sends the user's choices and actions to the
+// operations over it (session/TimeOps.h and the files beside it). It holds
+// no session state of its own: every value it shows comes from the
+// session, and every choice the user makes is written into the session at
+// once.
 //
-// The window is a platform/ui form: every control is a public member, so the
-// Qt binding can mirror it and the operations built in their own modules can
-// attach their handlers. This header declares the window; its behaviour is
-// spread over
+// The window is a platform/ui form: every control is a public member, so
+// the Qt binding can mirror it. Its behaviour is spread over
 //   frmMain.cpp         controls, start-up, enable/focus operations, quit
-//   frmMainDisplay.cpp  the display panel: date lines, time line, delta T
-//   frmMainClock.cpp    time zone, Greenwich/local, "Now" and the clock
-//   frmMainPlatform.cpp the clock reading, number settings, web-page opener
+//   frmMainView.cpp     the display: what the operations redraw
+//   frmMainHandlers.cpp the controls' handlers, each calling one operation
 // The computer clock, the number settings and the web-page opener are
 // injected (MainServices); message boxes and timers come from the
 // application's services, so tests run the window without a screen.
-#include "main/LaterParts.h"
-#include "main/SessionState.h"
-#include "main/TimeScale.h"
+#include "session/Session.h"
+#include "session/SessionServices.h"
 #include "platform/ui/Ui.h"
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 
@@ -34,43 +34,42 @@ class Launcher;
 // What the main window takes from the platform besides the window toolkit.
 // The pointers are not owned and must outlive the window; none may be null.
 struct MainServices {
+    MainServices(shell::Clock* c, shell::NumberSettings* n, shell::Launcher* w, std::string folder)
+        : clock(c), numbers(n), web(w), programFolder(std::move(folder))
+    {
+    }
+
     shell::Clock* clock = nullptr;
     shell::NumberSettings* numbers = nullptr;
     shell::Launcher* web = nullptr;      // starts the web-page opener
     // Folder of the program's picture files (strPicPath is it plus "/").
     std::string programFolder;
+    // Restores the saved state at start-up; true when it has shown the
+    // restored instant. Empty, or false, sends start-up to "Now".
+    std::function<bool(Session&, const SessionServices&)> restoreSavedState;
+    // Shows the help window (or restores it when minimised); may be empty.
+    std::function<void()> showHelp;
 };
 
-class frmMain : public ui::Form {
+class frmMain : public ui::Form, public SessionView, public ClockTimer {
 public:
-    frmMain(ui::Application& app, MainServices services, LaterParts later = {});
+    // session and services must outlive the window.
+    frmMain(ui::Application& app, Session& session, MainServices services);
     ~frmMain() override;
 
-    // ---- session state (public values are read by other windows) ----
-    double dblCurrentAJDate = 0.0;          // instant, AJD in universal time
-    bool blnStartUpCompleted = false;
-    bool blnExact = false;
+    Session& session() { return session_; }
+    const Session& session() const { return session_; }
+    // What the operations take: this window as their view and timer, the
+    // application's dialogs and clipboard, and the injected services.
+    const SessionServices& services() const { return sessionServices_; }
+
+    // ---- values fixed at start-up (read by other windows) ----
     std::string strPicPath;                 // folder of the Moon pictures, ending in "/"
     int16_t intMaxX = MoonPictureMax;
     int16_t intMaxY = MoonPictureMax;
-
-    int16_t EntryCalendarIndex = 0;         // 0..8
-    bool ClockRunning = false;              // the now mode
-    bool RestoringState = false;
-    bool RestoringFromHistory = false;
-    int16_t AppliedTimeZoneMinutes = 0;
-    bool blnLogResults = false;
-    std::string StateFilePath;
+    std::array<std::string, 9> CalendarTags;
     ui::Colour HighlightColour = HighlightColourValue;
     ui::Colour NormalColour = NormalColourValue;
-    int16_t ClockPeriodSeconds = ClockPeriodSecondsValue;
-    int16_t CalendarCount = CalendarCountValue;
-    int16_t HistorySize = HistorySizeValue;
-    double EarliestAjd = EarliestAjdValue;
-    double LatestAjd = LatestAjdValue;
-    int32_t SearchMemoryLunation = NoSearchMemory;   // last eclipse found
-    int16_t SearchMemoryPhase = 0;
-    std::array<std::string, 9> CalendarTags;
 
     // ---- controls, frames first ----
     ui::Frame fraDates{*this, "fraDates"};
@@ -163,54 +162,47 @@ public:
     // The date line of calendar index 0..8.
     ui::LabelArray& DateLine(int16_t calendarIndex);
     void EnableDisableFunctions(bool enable);
-    void EnableSaveState();
     void FocusMoveButton();
     void FocusSearchButton();
     void FocusDateEntry();
-    void SetTheFocus();
     void cmdHelp_Click();
     void lblQuorinSystems_Click();
     void lblOnlineDocumentation_Click();
     void cmdQuit_Click();
 
     // ---- display panel ----
-    std::string ShowDates();
-    void ShowTimeLine();
-    void ShowDeltaT();
     void BlankDisplay();
     void HighlightEntryCalendar();
-    void CopyDateToEntry();
-    void AppendTimeToEntry();
     // Click on element 0 (heading) or 1 (value) of a date line.
     void DateLine_Click(int16_t calendarIndex, int element);
     void lblTime_Click(int element);
-    // The texts last written into date line i (short form, long form, tooltip).
+    // The texts last shown in date line i (short form, long form, tooltip).
     const DateLineTexts& ShownDateLine(int16_t calendarIndex) const;
 
-    // ---- time scale and clock ----
-    int16_t TimeZoneMinutes() const;
-    double AjdToCjd(double ajd) const;
-    double CjdToAjd(double cjd) const;
-    double AjdOfNow() const;
-    std::string ShowNow();
+    // ---- handlers that call the operations ----
     void optGreenwich_Click();
     void optLocal_Click();
     void cboTimeZone_Click();
     void cmdNow_Click();
     void Clock_Timer();
-    // Ends the now mode: the instant stays where it is.
-    void StopNowMode();
 
-    // The display refresh after the instant has changed (time line, dates,
-    // Moon data, delta T); returns the entry calendar's short date text.
-    std::string RefreshDisplay();
+    // ---- SessionView ----
+    void ShowTimeLine(const std::string& text) override;
+    void ShowDates(const Session& s) override;
+    void ShowEntry(const Session& s) override;
+    MoonTexts ShowMoonData(const Session& s) override;
+    void ShowDeltaT(const std::string& text) override;
+    void ShowEclipseReport(const std::string& text) override;
+    void ShowNowMode(bool on) override;
+    void ShowHistory(const Session& s) override;
+    void ShowLog(const Session& s) override;
+    void ShowChoices(const Session& s) override;
+    void EnableSaveState() override;
+    void SetTheFocus() override;
 
-    // Thousands and decimal separators of the user's number settings.
-    void NumberSeparators(std::string& thousands, std::string& decimal) const;
-
-    // The modules plugged into the window.
-    LaterParts& laterParts() { return later_; }
-    const MainServices& services() const { return services_; }
+    // ---- ClockTimer ----
+    void StartClock(int periodSeconds) override;
+    void StopClock() override;
 
 private:
     void SetCaptions();
@@ -222,14 +214,11 @@ private:
     void PaintCheckBox(ui::CheckBox& box);
     void DrawCheckMark();
     void OpenWebPage(std::string_view address);
-    void OpenWithShell(std::string_view address);
-    // The computer clock's local date and time of day.
-    ClockReading ReadClock() const;
-    bool GreenwichShown() const { return optGreenwich.value(); }
 
+    Session& session_;
     MainServices services_;
-    LaterParts later_;
-    std::array<DateLineTexts, 9> shownLines_;
+    SessionServices sessionServices_;
+    bool showingChoices_ = false;   // the view sets controls from the session
 };
 
 } // namespace lunavex

@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 tools/deps.sh
 jobs=$(nproc)
 
+echo "== layers"
+tools/check-layers.sh
+
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DLUNAVEX_SANITIZE=ON -DLUNAVEX_WITH_QT=OFF -DLUNAVEX_BENCH=OFF >/dev/null
 cmake --build build/sanitize -j "$jobs"

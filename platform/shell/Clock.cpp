@@ -51,18 +51,5 @@ void civilFromDays(std::int64_t days, std::int64_t& year, int& month, int& day)
     year = yoe + era * 400 + (month <= 2 ? 1 : 0);
 }
 
-void FakeClock::advanceSeconds(std::int64_t seconds)
-{
-    const std::int64_t days = daysFromCivil(now_.year, now_.month, now_.day);
-    const std::int64_t total = days * 86400 + now_.hour * 3600 + now_.minute * 60 + now_.second + seconds;
-    const std::int64_t newDays = floorDiv<std::int64_t>(total, 86400);
-    const std::int64_t secs = total - newDays * 86400;   // 0..86399
-    std::int64_t y = 0;
-    civilFromDays(newDays, y, now_.month, now_.day);
-    now_.year = static_cast<int>(y);
-    now_.hour = static_cast<int>(secs / 3600);
-    now_.minute = static_cast<int>(secs / 60 % 60);
-    now_.second = static_cast<int>(secs % 60);
-}
 
 } // namespace lunavex::shell

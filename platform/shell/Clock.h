@@ -1,7 +1,6 @@
 #pragma once
 // The computer clock: local date and time of day in whole seconds.
-// SystemClock reads the real clock (the C library's local time); tests use
-// FakeClock, which they set and advance by hand.
+// SystemClock reads the real clock (the C library's local time).
 #include <cstdint>
 
 namespace lunavex::shell {
@@ -25,21 +24,6 @@ public:
 class SystemClock : public Clock {
 public:
     LocalDateTime now() const override;
-};
-
-class FakeClock : public Clock {
-public:
-    FakeClock() = default;
-    explicit FakeClock(const LocalDateTime& t) : now_(t) {}
-    LocalDateTime now() const override { return now_; }
-    // t must be a valid Gregorian date and time.
-    void set(const LocalDateTime& t) { now_ = t; }
-    // Moves the clock by a signed number of seconds across days, months
-    // and years (proleptic Gregorian calendar).
-    void advanceSeconds(std::int64_t seconds);
-
-private:
-    LocalDateTime now_;
 };
 
 // Days from 1970-01-01 of a Gregorian date, and back (any year).

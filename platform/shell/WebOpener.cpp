@@ -62,15 +62,6 @@ int ShellExecute(const std::string& target, Launcher& launcher, const std::strin
     return shellExecuteCode(launcher.launch(program, target));
 }
 
-LaunchResult FakeLauncher::launch(const std::string& program, const std::string& argument)
-{
-    calls_.push_back({program, argument});
-    if (script_.empty()) return {LaunchResult::Status::Exited, 0};
-    const LaunchResult r = script_.front();
-    script_.pop_front();
-    return r;
-}
-
 SpawnLauncher::~SpawnLauncher()
 {
     reap();

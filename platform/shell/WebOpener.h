@@ -57,22 +57,6 @@ private:
     std::vector<int> pending_;   // pids still running
 };
 
-class FakeLauncher : public Launcher {
-public:
-    struct Call {
-        std::string program;
-        std::string argument;
-    };
-    // Results of the next launches; with none queued a launch exits with 0.
-    void queueResult(LaunchResult r) { script_.push_back(r); }
-    LaunchResult launch(const std::string& program, const std::string& argument) override;
-    const std::vector<Call>& calls() const { return calls_; }
-
-private:
-    std::vector<Call> calls_;
-    std::deque<LaunchResult> script_;
-};
-
 // The platform result code for a launch result (rules above).
 int shellExecuteCode(const LaunchResult& r);
 

@@ -2,11 +2,10 @@
 // Application: the one object of a run that holds every form and the
 // installed services. main() creates it, installs the real services (the
 // Qt binding's), creates the forms with it and passes it by reference;
-// tests create their own with the fakes. Until a service is installed the
-// application uses its built-in fake (FakeDialogs answering the first
-// button, FakeScheduler, MemoryClipboard). Installed services are not owned
+// tests install fakes. Until a service is installed the application uses
+// the quiet ones of Services.h (boxes answered with their first button,
+// timers that never fire, a clipboard in memory). Installed services are not owned
 // and must outlive the application's use of them.
-#include "platform/ui/Fakes.h"
 #include "platform/ui/Notifier.h"
 #include "platform/ui/Services.h"
 
@@ -28,7 +27,7 @@ public:
     Dialogs& dialogs() { return *dialogs_; }
     Scheduler& scheduler() { return *scheduler_; }
     Clipboard& clipboard() { return *clipboard_; }
-    // nullptr puts the built-in fake back. Changing the scheduler moves the
+    // nullptr puts the built-in quiet service back. Changing the scheduler moves the
     // running timers of every form over to the new one.
     void setDialogs(Dialogs* d);
     void setScheduler(Scheduler* s);
@@ -64,8 +63,8 @@ private:
     void removeForm(Form& f);
     void activated(Form& f);
 
-    FakeDialogs defaultDialogs_;
-    FakeScheduler defaultScheduler_;
+    DefaultAnswerDialogs defaultDialogs_;
+    IdleScheduler defaultScheduler_;
     MemoryClipboard defaultClipboard_;
     Dialogs* dialogs_ = &defaultDialogs_;
     Scheduler* scheduler_ = &defaultScheduler_;

@@ -2,9 +2,11 @@
 // The services a running program takes from its platform: message boxes
 // (Dialogs), timing (Scheduler) and the clipboard (Clipboard). The Qt
 // binding implements them with QMessageBox, QTimer and the system
-// clipboard; Fakes.h has the test versions. They are installed into the
+// clipboard; the quiet versions below serve a program without a screen
+// (and the Application until real ones are installed). They are installed into the
 // Application, which every form reaches through form.app().
 #include <string>
+#include <vector>
 
 namespace lunavex::ui {
 
@@ -40,6 +42,31 @@ public:
     virtual void clear() = 0;
     virtual void setText(const std::string& text) = 0;
     virtual std::string text() const = 0;
+};
+
+// Message boxes nobody sees: every box is answered with its first button
+// (OK, OK, Yes).
+class DefaultAnswerDialogs : public Dialogs {
+public:
+    MsgBoxAnswer msgBox(const std::string& text, const std::string& title,
+                        MsgBoxButtons buttons, MsgBoxIcon icon) override;
+};
+
+// Timers that never fire: a program without an event loop never blocks on one.
+class IdleScheduler : public Scheduler {
+public:
+    void timerChanged(Timer&) override {}
+    void timerRemoved(Timer&) override {}
+};
+
+class MemoryClipboard : public Clipboard {
+public:
+    void clear() override { text_.clear(); }
+    void setText(const std::string& text) override { text_ = text; }
+    std::string text() const override { return text_; }
+
+private:
+    std::string text_;
 };
 
 } // namespace lunavex::ui

@@ -5,7 +5,6 @@
 #include "platform/ui/Colour.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlArray.h"
-#include "platform/ui/Fakes.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Keys.h"

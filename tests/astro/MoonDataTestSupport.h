@@ -3,6 +3,7 @@
 // helpers the MoonData tests share.
 #include "astro/MoonData.h"
 #include "platform/ui/Ui.h"
+#include "tests/support/FakeUi.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 // The Common Era / Julian core: names, texts, today's day number, parsing.
 #include "calendars/DatePr2.h"
+#include "tests/support/FakeShell.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,14 @@
 #include "gui/QtServices.h"
 #include "tests/gui/TestApp.h"
 #include "gui/frmMainLayout.h"
-#include "main/AvailableParts.h"
 #include "main/frmMain.h"
+#include "session/TimeOps.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/NumberSettings.h"
 #include "platform/shell/WebOpener.h"
 #include "platform/ui/Ui.h"
+#include "tests/support/FakeUi.h"
+#include "tests/support/FakeShell.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -59,8 +61,8 @@ protected:
         QtApp();
         app.setDialogs(&dialogs);
         app.setScheduler(&scheduler);
-        form = std::make_unique<frmMain>(app, MainServices{&clock, &numbers, &launcher, LUNAVEX_TEST_DATA "/../../assets"});
-        PlugAvailableParts(*form);
+        form = std::make_unique<frmMain>(app, session,
+                                         MainServices{&clock, &numbers, &launcher, LUNAVEX_TEST_DATA "/../../assets"});
         window = std::make_unique<gui::FormWindow>(*form);
         gui::LayoutMainWindow(*window, *form);
         form->load();
@@ -87,6 +89,7 @@ protected:
     shell::FixedNumberSettings numbers;
     shell::FakeLauncher launcher;
     ui::Application app;
+    Session session;
     std::unique_ptr<frmMain> form;
     std::unique_ptr<gui::FormWindow> window;
 };
@@ -109,21 +112,19 @@ TEST_F(MainWindow, ShowsTheClocksInstantAndFollowsClicks)
     EXPECT_EQ(Text(form->lblCommonEraDate[1]), QStringLiteral("2026-12-13 CE (Sunday, December 13, 2026)"));
 
     // Out of the now mode, "Now" clicked through its button comes back to the clock.
-    form->StopNowMode();
-    form->dblCurrentAJDate = 2451545.0;
-    form->RefreshDisplay();
+    ShowInstant(session, form->services(), 2451545.0);
     QApplication::processEvents();
     EXPECT_EQ(Text(form->lblCommonEraDate[1]), QStringLiteral("2000-01-01 CE (Saturday, January 1, 2000)"));
     clock.set({2026, 12, 14, 9, 5, 0});
     Click(window->widgetFor(form->cmdNow));
-    EXPECT_TRUE(form->ClockRunning);
+    EXPECT_TRUE(session.ClockRunning);
     EXPECT_EQ(Text(form->lblCommonEraDate[1]), QStringLiteral("2026-12-14 CE (Monday, December 14, 2026)"));
     EXPECT_EQ(Text(form->lblTime[1]), QStringLiteral("09:05 (local=GMT)"));
 
     // A click on the Julian line's value copies its date and time into the entry box.
     Click(window->widgetFor(form->lblJulianCalendarDate[1]));
     EXPECT_EQ(Text(form->txbDate), QStringLiteral("2026-12-01 JC 09:05"));
-    EXPECT_EQ(form->EntryCalendarIndex, CalJC);
+    EXPECT_EQ(session.EntryCalendarIndex, CalJC);
 
     // Choosing a zone in the list through its widget moves the instant.
     auto* zones = qobject_cast<QComboBox*>(window->widgetFor(form->cboTimeZone));
@@ -145,7 +146,7 @@ TEST_F(MainWindow, FollowsTheClockOnQtTimers)
     // The real timer service; message boxes stay fake.
     gui::QtServices services(app);
     app.setDialogs(&dialogs);
-    ASSERT_TRUE(form->ClockRunning);
+    ASSERT_TRUE(session.ClockRunning);
     form->Clock.setInterval(50);   // the 5-second period, shortened for the test
     clock.set({2027, 3, 1, 6, 7, 8});
     QEventLoop loop;
@@ -191,9 +192,7 @@ TEST_F(MainWindow, ScreenshotsOfThreeMoons)
         {"moon_waning_gibbous.png", 2451568.7, "Gibbous moon (waning)", -1},     // 2000-01-25
     };
     for (const Case& c : cases) {
-        form->StopNowMode();
-        form->dblCurrentAJDate = c.ajd;
-        form->RefreshDisplay();
+        ShowInstant(session, form->services(), c.ajd);
         QApplication::processEvents();
         EXPECT_TRUE(Text(form->lblPhaseOfMoon[1]).startsWith(QString::fromUtf8(c.phase)))
             << c.file << ": " << Text(form->lblPhaseOfMoon[1]).toStdString();

@@ -1,11 +1,15 @@
 #pragma once
-// A headless main window with a set clock, English number settings, fake
-// message boxes, a fake timer scheduler and a fake web launcher.
+// A headless main window over a fresh session, with a set clock, English
+// number settings, fake message boxes, a fake timer scheduler and a fake
+// web launcher.
 #include "main/frmMain.h"
+#include "session/TimeOps.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/NumberSettings.h"
 #include "platform/shell/WebOpener.h"
 #include "platform/ui/Ui.h"
+#include "tests/support/FakeUi.h"
+#include "tests/support/FakeShell.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +19,6 @@
 
 namespace lunavex::testing {
 
-// Records what the window passes to the history and log hooks.
-struct Recorder {
-    std::vector<std::string> historyResults;
-    std::vector<std::string> logHeadings;
-    int restoreCalls = 0;
-};
-
 class MainFixture : public ::testing::Test {
 protected:
     ui::FakeScheduler scheduler;
@@ -30,7 +27,8 @@ protected:
     shell::FixedNumberSettings numbers;
     shell::FakeLauncher launcher;
     ui::Application app;
-    Recorder recorder;
+    Session session;
+    int restoreCalls = 0;
     std::unique_ptr<frmMain> form;
 
     void SetUp() override
@@ -39,39 +37,40 @@ protected:
         app.setDialogs(&dialogs);
     }
 
-    // History and log hooks that record; restore fails (no saved state).
-    LaterParts RecordingParts()
+    // The window's services; the restore counts its calls and fails (no
+    // saved state).
+    MainServices Services()
     {
-        LaterParts later;
-        later.addHistoryEntry = [this](const std::string& result, int16_t) {
-            recorder.historyResults.push_back(result);
-            return "history: " + result;
-        };
-        later.addLogEntry = [this](const std::string&, const std::string& heading, const std::string&) {
-            recorder.logHeadings.push_back(heading);
-        };
-        later.restoreSavedState = [this] {
-            ++recorder.restoreCalls;
+        MainServices services{&clock, &numbers, &launcher, ""};
+        services.restoreSavedState = [this](Session&, const SessionServices&) {
+            ++restoreCalls;
             return false;
         };
-        return later;
+        return services;
     }
 
-    frmMain& Start(LaterParts later)
+    frmMain& Start(MainServices services)
     {
-        form = std::make_unique<frmMain>(app, MainServices{&clock, &numbers, &launcher, ""}, std::move(later));
+        form = std::make_unique<frmMain>(app, session, std::move(services));
         form->load();
         return *form;
     }
-    frmMain& Start() { return Start(RecordingParts()); }
+    frmMain& Start() { return Start(Services()); }
 
     // Sets the instant as an operation outside the now mode does.
-    void ShowInstant(double ajd)
+    void ShowInstant(double ajd) { lunavex::ShowInstant(session, form->services(), ajd); }
+
+    // The history list's texts, oldest first.
+    std::vector<std::string> HistoryTexts() const
     {
-        form->StopNowMode();
-        form->dblCurrentAJDate = ajd;
-        form->RefreshDisplay();
+        std::vector<std::string> texts;
+        for (const HistoryEntry& e : session.history.entries)
+            texts.push_back(e.text);
+        return texts;
     }
+    // The heading of the last result handed to the log (logging is off, so
+    // it is held back).
+    std::string LastLogHeading() const { return session.log.strPendingLogHeading; }
 
     std::string Value(int16_t calendarIndex) { return form->DateLine(calendarIndex).value().caption(); }
     std::string TimeLine() { return form->lblTime.value().caption(); }

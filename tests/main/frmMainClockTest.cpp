@@ -2,7 +2,7 @@
 #include "MainFixture.h"
 
 #include "calendars/DatePr2.h"
-#include "main/MainLists.h"
+#include "session/MainLists.h"
 
 #include <cmath>
 
@@ -21,42 +21,42 @@ TEST_F(MainFixture, TimeZoneMinutesOfTheChosenEntry)
     frmMain& f = Start();
     for (int k = 0; k < 49; ++k) {
         f.cboTimeZone.setListIndex(k);
-        EXPECT_EQ(f.TimeZoneMinutes(), (k - 24) * 30) << f.cboTimeZone.text();
+        EXPECT_EQ(TimeZoneMinutes(session), (k - 24) * 30) << f.cboTimeZone.text();
     }
     f.cboTimeZone.setListIndex(kZoneMinus1130);
-    EXPECT_EQ(f.TimeZoneMinutes(), -690);
+    EXPECT_EQ(TimeZoneMinutes(session), -690);
     f.cboTimeZone.setListIndex(kZonePlus0530);
-    EXPECT_EQ(f.TimeZoneMinutes(), 330);
+    EXPECT_EQ(TimeZoneMinutes(session), 330);
 }
 
 TEST_F(MainFixture, AjdToCjdAndBackWithTheWindowsSettings)
 {
     frmMain& f = Start();
     f.optGreenwich.setValue(true);
-    EXPECT_DOUBLE_EQ(f.AjdToCjd(2451545.0), 2451545.5);
-    EXPECT_NEAR(f.CjdToAjd(f.AjdToCjd(2451545.0)), 2451545.0, 1e-9);
+    EXPECT_DOUBLE_EQ(AjdToCjd(session, 2451545.0), 2451545.5);
+    EXPECT_NEAR(CjdToAjd(session, AjdToCjd(session, 2451545.0)), 2451545.0, 1e-9);
     f.optLocal.setValue(true);
     f.cboTimeZone.setListIndex(kZoneMinus0500);
-    EXPECT_NEAR(f.AjdToCjd(2451545.0), 2451545.5 - 300.0 / 1440, 1e-9);
-    EXPECT_NEAR(f.CjdToAjd(f.AjdToCjd(2451545.0)), 2451545.0, 1e-9);
+    EXPECT_NEAR(AjdToCjd(session, 2451545.0), 2451545.5 - 300.0 / 1440, 1e-9);
+    EXPECT_NEAR(CjdToAjd(session, AjdToCjd(session, 2451545.0)), 2451545.0, 1e-9);
     // With Greenwich shown the zone does not enter.
     f.optGreenwich.setValue(true);
-    EXPECT_DOUBLE_EQ(f.AjdToCjd(2451545.0), 2451545.5);
+    EXPECT_DOUBLE_EQ(AjdToCjd(session, 2451545.0), 2451545.5);
 }
 
 TEST_F(MainFixture, AjdOfNowReadsTheClockInTheChosenZone)
 {
     frmMain& f = Start();
     clock.set({2000, 1, 1, 0, 0, 0});
-    EXPECT_DOUBLE_EQ(f.AjdOfNow(), 2451544.5);
+    EXPECT_DOUBLE_EQ(AjdOfNow(session, clock), 2451544.5);
     f.cboTimeZone.setListIndex(kZonePlus0100);
-    EXPECT_DOUBLE_EQ(f.AjdOfNow(), 2451544.5 - 60.0 / 1440);
+    EXPECT_DOUBLE_EQ(AjdOfNow(session, clock), 2451544.5 - 60.0 / 1440);
     // The same with Greenwich shown: the clock still runs in the chosen zone.
     f.optGreenwich.setValue(true);
-    EXPECT_DOUBLE_EQ(f.AjdOfNow(), 2451544.5 - 60.0 / 1440);
+    EXPECT_DOUBLE_EQ(AjdOfNow(session, clock), 2451544.5 - 60.0 / 1440);
     clock.set({-3200, 1, 1, 23, 59, 59});
     f.cboTimeZone.setListIndex(24);
-    EXPECT_NEAR(f.AjdOfNow(), CivilToJdn(-3200, 1, 1) + 0.5 - 1.0 / 86400, 1e-6);
+    EXPECT_NEAR(AjdOfNow(session, clock), CivilToJdn(-3200, 1, 1) + 0.5 - 1.0 / 86400, 1e-6);
 }
 
 TEST_F(MainFixture, ZoneChangeMovesTheInstantLocal)
@@ -64,21 +64,23 @@ TEST_F(MainFixture, ZoneChangeMovesTheInstantLocal)
     frmMain& f = Start();
     ShowInstant(2451545.0);
     EXPECT_EQ(TimeLine(), "12:00 (local=GMT)");
-    const size_t historyBefore = recorder.historyResults.size();
+    const size_t historyBefore = HistoryTexts().size();
     f.cboTimeZone.userSelect(kZonePlus0100);
-    EXPECT_NEAR(f.dblCurrentAJDate, 2451545.0 - 60.0 / 1440, 1e-9);
-    EXPECT_EQ(f.AppliedTimeZoneMinutes, 60);
+    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0 - 60.0 / 1440, 1e-9);
+    EXPECT_EQ(session.AppliedTimeZoneMinutes, 60);
     EXPECT_EQ(TimeLine(), "12:00 (local)");
-    EXPECT_EQ(recorder.historyResults.size(), historyBefore + 1);
-    EXPECT_EQ(recorder.logHeadings.back(), "Timezone changed.");
-    // Choosing the applied zone again moves nothing but still offers a history entry.
-    const double before = f.dblCurrentAJDate;
+    EXPECT_EQ(HistoryTexts().size(), historyBefore + 1);
+    EXPECT_EQ(HistoryTexts().back(), "2000-01-01 CE 12:00 (local = GMT+01:00)");
+    EXPECT_EQ(LastLogHeading(), "Timezone changed.");
+    // Choosing the applied zone again moves nothing; the history is offered
+    // the same entry again and keeps one.
+    const double before = session.dblCurrentAJDate;
     f.cboTimeZone.userSelect(kZonePlus0100);
-    EXPECT_DOUBLE_EQ(f.dblCurrentAJDate, before);
-    EXPECT_EQ(recorder.historyResults.size(), historyBefore + 2);
+    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, before);
+    EXPECT_EQ(HistoryTexts().size(), historyBefore + 1);
     // Back to GMT restores the first instant.
     f.cboTimeZone.userSelect(24);
-    EXPECT_NEAR(f.dblCurrentAJDate, 2451545.0, 1e-9);
+    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0, 1e-9);
 }
 
 TEST_F(MainFixture, ZoneChangeMovesTheInstantGreenwich)
@@ -88,7 +90,7 @@ TEST_F(MainFixture, ZoneChangeMovesTheInstantGreenwich)
     ShowInstant(2451545.0);
     EXPECT_EQ(TimeLine(), "12:00 (GMT=local)");
     f.cboTimeZone.userSelect(kZonePlus0100);
-    EXPECT_NEAR(f.dblCurrentAJDate, 2451545.0 - 60.0 / 1440, 1e-9);
+    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0 - 60.0 / 1440, 1e-9);
     EXPECT_EQ(TimeLine(), "11:00 (GMT)");
 }
 
@@ -96,11 +98,11 @@ TEST_F(MainFixture, ZoneChangeWhileRestoringOrHiddenDoesNothing)
 {
     frmMain& f = Start();
     ShowInstant(2451545.0);
-    f.RestoringState = true;
+    session.RestoringState = true;
     f.cboTimeZone.setListIndex(kZonePlus0100);
-    EXPECT_DOUBLE_EQ(f.dblCurrentAJDate, 2451545.0);
-    EXPECT_EQ(f.AppliedTimeZoneMinutes, 0);
-    f.RestoringState = false;
+    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.0);
+    EXPECT_EQ(session.AppliedTimeZoneMinutes, 0);
+    session.RestoringState = false;
 }
 
 TEST_F(MainFixture, GreenwichAndLocalRedrawWithoutMovingTheInstant)
@@ -110,7 +112,7 @@ TEST_F(MainFixture, GreenwichAndLocalRedrawWithoutMovingTheInstant)
     ShowInstant(2451545.0);
     EXPECT_EQ(TimeLine(), "13:00 (local)");
     f.optGreenwich.userClick();
-    EXPECT_DOUBLE_EQ(f.dblCurrentAJDate, 2451545.0);
+    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.0);
     EXPECT_EQ(TimeLine(), "12:00 (GMT)");
     EXPECT_EQ(f.optGreenwich.foreColour(), HighlightColourValue);
     EXPECT_EQ(f.optLocal.foreColour(), NormalColourValue);
@@ -121,56 +123,48 @@ TEST_F(MainFixture, GreenwichAndLocalRedrawWithoutMovingTheInstant)
 
 TEST_F(MainFixture, NowAndTheClockTick)
 {
-    int stopped = 0;
-    int stepsDue = 0;
-    bool repeating = false;
-    LaterParts later = RecordingParts();
-    later.isRepeating = [&] { return repeating; };
-    later.stopRepeatedMove = [&] {
-        ++stopped;
-        repeating = false;
-    };
-    later.markStepDue = [&] { ++stepsDue; };
-    frmMain& f = Start(later);
-    ASSERT_TRUE(f.ClockRunning);
-    const size_t historyAfterStart = recorder.historyResults.size();
+    frmMain& f = Start();
+    ASSERT_TRUE(session.ClockRunning);
+    const size_t historyAfterStart = HistoryTexts().size();
 
     // The clock moves on; every 5 seconds the window follows it, without history entries.
     clock.set({2000, 1, 1, 12, 34, 56});
     scheduler.advance(4999);
-    EXPECT_DOUBLE_EQ(f.dblCurrentAJDate, 2451545.0);
+    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.0);
     scheduler.advance(1);
-    EXPECT_NEAR(f.dblCurrentAJDate, 2451545.0 + (34 * 60 + 56) / 86400.0, 1e-9);
+    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0 + (34 * 60 + 56) / 86400.0, 1e-9);
     EXPECT_EQ(TimeLine(), "12:34 (local=GMT)");
-    EXPECT_EQ(recorder.historyResults.size(), historyAfterStart);
+    EXPECT_EQ(HistoryTexts().size(), historyAfterStart);
 
     // Out of the now mode the tick changes nothing, or marks a step during a run.
     ShowInstant(2451000.25);
     clock.set({2000, 1, 1, 13, 0, 0});
     scheduler.advance(5000);
-    EXPECT_DOUBLE_EQ(f.dblCurrentAJDate, 2451000.25);
-    EXPECT_EQ(stepsDue, 0);
-    repeating = true;
+    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451000.25);
+    EXPECT_FALSE(session.StepDue);
+    session.Repeating = true;
+    f.StartClock(ClockPeriodSecondsValue);
     scheduler.advance(5000);
-    EXPECT_EQ(stepsDue, 1);
+    EXPECT_TRUE(session.StepDue);
 
     // "Now" during a run stops it, empties the boxes and resets the target.
     f.txbDate.setText("2001-12-31 CE");
     f.txbPlusMinus.setText("5");
     f.cboTarget.setListIndex(TargetSameSarosIndex);
-    f.SearchMemoryLunation = 12;
+    session.search.lunation = 12;
     f.cmdSaveState.setEnabled(false);
     f.cmdNow.userClick();
-    EXPECT_EQ(stopped, 1);
-    EXPECT_TRUE(f.ClockRunning);
+    EXPECT_FALSE(session.Repeating);
+    EXPECT_FALSE(session.StepDue);
+    EXPECT_TRUE(session.ClockRunning);
     EXPECT_TRUE(f.picCheck.visible());
     EXPECT_EQ(f.txbDate.text(), "");
     EXPECT_EQ(f.txbPlusMinus.text(), "");
     EXPECT_EQ(f.cboTarget.listIndex(), TargetEclipseIndex);
-    EXPECT_EQ(f.SearchMemoryLunation, NoSearchMemory);
+    EXPECT_EQ(session.search.lunation, NoSearchMemory);
     EXPECT_TRUE(f.cmdSaveState.enabled());
-    EXPECT_EQ(recorder.logHeadings.back(), "Now");
-    EXPECT_NEAR(f.dblCurrentAJDate, 2451545.0 + 1.0 / 24, 1e-9);
+    EXPECT_EQ(LastLogHeading(), "Now");
+    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0 + 1.0 / 24, 1e-9);
     EXPECT_EQ(scheduler.dueAt(f.Clock), scheduler.nowMs() + 5000);
 }
 

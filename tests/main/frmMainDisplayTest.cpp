@@ -2,7 +2,10 @@
 // delta T line, the highlight and the clicks on date lines.
 #include "MainFixture.h"
 
-#include "main/AvailableParts.h"
+#include "calendars/QLWC.h"
+#include "session/Redraw.h"
+
+#include <cmath>
 
 using namespace lunavex;
 using namespace lunavex::testing;
@@ -15,10 +18,8 @@ TEST_F(MainFixture, InstantJ2000AtGreenwich)
 {
     frmMain& f = Start();
     f.optGreenwich.userClick();
-    f.StopNowMode();
-    f.dblCurrentAJDate = 2451545.0;
-    f.ShowTimeLine();
-    EXPECT_EQ(f.ShowDates(), "2000-01-01 CE");
+    ShowInstant(2451545.0);
+    EXPECT_EQ(RedrawDates(session, f.services()), "2000-01-01 CE");
     EXPECT_EQ(Value(CalAJD), "2,451,545.0000 AJD");
     EXPECT_EQ(Value(CalCJD), "2,451,545.5000 CJD");
     EXPECT_EQ(Value(CalCE), "2000-01-01 CE (Saturday, January 1, 2000)");
@@ -28,12 +29,12 @@ TEST_F(MainFixture, InstantJ2000AtGreenwich)
     EXPECT_EQ(TimeLine(), "12:00 (GMT=local)");
     EXPECT_EQ(f.ShownDateLine(CalCE).shortText, "2000-01-01 CE");
     // The entry calendar decides which short form is returned.
-    f.EntryCalendarIndex = CalCJD;
-    EXPECT_EQ(f.ShowDates(), "2,451,545.5000 CJD");
-    f.EntryCalendarIndex = CalJC;
-    EXPECT_EQ(f.ShowDates(), "1999-12-19 JC");
-    f.EntryCalendarIndex = 9;
-    EXPECT_EQ(f.ShowDates(), "");
+    session.EntryCalendarIndex = CalCJD;
+    EXPECT_EQ(RedrawDates(session, f.services()), "2,451,545.5000 CJD");
+    session.EntryCalendarIndex = CalJC;
+    EXPECT_EQ(RedrawDates(session, f.services()), "1999-12-19 JC");
+    session.EntryCalendarIndex = 9;
+    EXPECT_EQ(RedrawDates(session, f.services()), "");
 }
 
 TEST_F(MainFixture, InstantJ2000LocalPlusOneHour)
@@ -49,26 +50,25 @@ TEST_F(MainFixture, InstantJ2000LocalPlusOneHour)
 
 TEST_F(MainFixture, LunarWeekFormOfTheTimeLineAndItsDayNumber)
 {
-    std::vector<int32_t> qlwDays;
-    LaterParts later = RecordingParts();
-    later.qlwLine = [&](int32_t day) {
-        qlwDays.push_back(day);
-        std::string text = "Q";
-        text += std::to_string(day);
-        return DateLineTexts{text, text + " (long)", ""};
+    // The lunar week date of a day number, as the calendar gives it.
+    const auto qlwShortText = [](int32_t day) {
+        QlwDate date;
+        date.jdn = day;
+        EXPECT_NE(JdnToQlwDate(date), 0);
+        return QlwDateText(date, 1);
     };
-    frmMain& f = Start(later);
+    frmMain& f = Start();
     f.cboTimeZone.userSelect(kZonePlus0100);
     f.lblQuorinLWCDate.heading().userClick();
     ShowInstant(2451545.0);
     EXPECT_EQ(TimeLine(), "07:00 (local QLW)");
-    EXPECT_EQ(qlwDays.back(), 2451545);                 // floor(2451545.5417 - 0.25)
-    EXPECT_EQ(Value(CalQLW), "Q2451545 (long)");
-    EXPECT_EQ(f.ShowDates(), "Q2451545");
+    const std::string day2451545 = qlwShortText(2451545);   // floor(2451545.5417 - 0.25)
+    EXPECT_EQ(Value(CalQLW).substr(0, day2451545.size() + 2), day2451545 + " (");
+    EXPECT_EQ(RedrawDates(session, f.services()), day2451545);
     // Local 03:00: the lunar week day is still the previous one.
     ShowInstant(2451545.0 - 10.0 / 24);                 // 03:00 local in GMT + 01:00
     EXPECT_EQ(TimeLine(), "21:00 (local QLW)");
-    EXPECT_EQ(qlwDays.back(), 2451544);
+    EXPECT_EQ(f.ShownDateLine(CalQLW).shortText, qlwShortText(2451544));
     EXPECT_EQ(Value(CalCE), "2000-01-01 CE (Saturday, January 1, 2000)");
     f.optGreenwich.userClick();
     EXPECT_EQ(TimeLine(), "20:00 (Greenwich QLW)");
@@ -76,10 +76,6 @@ TEST_F(MainFixture, LunarWeekFormOfTheTimeLineAndItsDayNumber)
 
 TEST_F(MainFixture, DeltaTLine)
 {
-    double deltaT = 0;
-    LaterParts later = RecordingParts();
-    later.deltaTForDate = [&](double) { return deltaT; };
-    frmMain& f = Start(later);
     const struct { double minutes; const char* text; } cases[] = {
         {1440.0, "1 day"},
         {1440.5, "More than 24 hours"},
@@ -89,11 +85,13 @@ TEST_F(MainFixture, DeltaTLine)
         {1.04, "1 minute"},
         {-0.04, "0 minutes"},
     };
-    for (const auto& c : cases) {
-        deltaT = c.minutes;
-        f.ShowDeltaT();
-        EXPECT_EQ(f.lblDeltaT.value().caption(), c.text) << c.minutes;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(DeltaTText(c.minutes), c.text) << c.minutes;
+    EXPECT_EQ(DeltaTText(std::nan("")), "");
+    // The window shows the delta T of its instant.
+    frmMain& f = Start();
+    ShowInstant(2451545.0);
+    EXPECT_EQ(f.lblDeltaT.value().caption(), "1 minute");
 }
 
 TEST_F(MainFixture, ClickOnValueCopiesTheShortFormWithTheTime)
@@ -104,7 +102,7 @@ TEST_F(MainFixture, ClickOnValueCopiesTheShortFormWithTheTime)
     f.txbDate.setText("2003-05-05 CE 09:30");
     f.lblCommonEraDate.value().userClick();
     EXPECT_EQ(f.txbDate.text(), "2000-01-01 CE 14:28");
-    EXPECT_EQ(f.EntryCalendarIndex, CalCE);
+    EXPECT_EQ(session.EntryCalendarIndex, CalCE);
     EXPECT_EQ(f.focused(), &f.txbDate);
     EXPECT_EQ(f.txbDate.selStart(), f.txbDate.textLength());
     // The Julian line: its short form and the time; the highlight follows.
@@ -117,10 +115,10 @@ TEST_F(MainFixture, ClickOnValueCopiesTheShortFormWithTheTime)
     EXPECT_EQ(f.txbDate.text(), "2,451,545.6031 CJD");
     f.lblAstronomicalJulianDate.value().userClick();
     EXPECT_EQ(f.txbDate.text(), "2,451,545.1031 AJD");
-    EXPECT_EQ(f.EntryCalendarIndex, CalAJD);
-    // A line whose calendar is not plugged in copies nothing and does not fail.
+    EXPECT_EQ(session.EntryCalendarIndex, CalAJD);
+    // Every calendar's line copies its short form and the time.
     f.lblArchetypesDate.value().userClick();
-    EXPECT_EQ(f.txbDate.text(), "");
+    EXPECT_EQ(f.txbDate.text(), "4697-11-25 ARC 14:28");
 }
 
 TEST_F(MainFixture, ClickOnHeadingOnlyChangesTheEntryCalendar)
@@ -130,11 +128,11 @@ TEST_F(MainFixture, ClickOnHeadingOnlyChangesTheEntryCalendar)
     f.txbDate.setText("2003-05-05 CE 09:30");
     f.lblQuorinLWCDate.heading().userClick();
     EXPECT_EQ(f.txbDate.text(), "2003-05-05 CE 09:30");
-    EXPECT_EQ(f.EntryCalendarIndex, CalQLW);
+    EXPECT_EQ(session.EntryCalendarIndex, CalQLW);
     EXPECT_EQ(TimeLine(), "06:00 (local QLW)");
     f.lblJulianCalendarDate.heading().userClick();
     EXPECT_EQ(f.txbDate.text(), "2003-05-05 CE 09:30");
-    EXPECT_EQ(f.EntryCalendarIndex, CalJC);
+    EXPECT_EQ(session.EntryCalendarIndex, CalJC);
     EXPECT_EQ(TimeLine(), "12:00 (local=GMT)");
     for (int16_t i = 0; i < 9; ++i)
         EXPECT_EQ(f.DateLine(i).heading().foreColour(), i == CalJC ? HighlightColourValue : NormalColourValue);
@@ -154,11 +152,11 @@ TEST_F(MainFixture, TimeLineClickAppendsTheTime)
     f.lblTime.value().userClick();
     EXPECT_EQ(f.txbDate.text(), "2001-12-31 CE 14:28");
     f.txbDate.setText("2001-12-31 CE");
-    f.AppendTimeToEntry();
+    f.lblTime.value().userClick();
     EXPECT_EQ(f.txbDate.text(), "2001-12-31 CE 14:28");
-    f.EntryCalendarIndex = CalQLW;                         // lunar week day from 06:00
+    session.EntryCalendarIndex = CalQLW;                         // lunar week day from 06:00
     f.txbDate.setText("1-2-3 QLW 14:28");
-    f.AppendTimeToEntry();
+    f.lblTime.value().userClick();
     EXPECT_EQ(f.txbDate.text(), "1-2-3 QLW 08:28");
 }
 
@@ -166,12 +164,16 @@ TEST_F(MainFixture, CopyDateToEntryAndBlankDisplay)
 {
     frmMain& f = Start();
     ShowInstant(2452275.25);
-    f.EntryCalendarIndex = CalCE;
-    f.CopyDateToEntry();
+    session.EntryCalendarIndex = CalCE;
+    const auto copyDateToEntry = [&] {
+        session.EntryText = EntryTextOfDateLine(session, session.EntryCalendarIndex);
+        f.ShowEntry(session);
+    };
+    copyDateToEntry();
     EXPECT_EQ(f.txbDate.text(), "2001-12-31 CE 18:00");
     f.txbDate.setText("x");
-    f.EntryCalendarIndex = -1;
-    f.CopyDateToEntry();
+    session.EntryCalendarIndex = -1;
+    copyDateToEntry();
     EXPECT_EQ(f.txbDate.text(), "x");
     f.BlankDisplay();
     for (int16_t i = 0; i < 9; ++i)
@@ -190,11 +192,9 @@ TEST_F(MainFixture, NumberSettingsOfTheUser)
     EXPECT_EQ(Value(CalAJD), "2.451.545,0000 AJD");
 }
 
-TEST_F(MainFixture, PluggedCalendarsFillTheirLines)
+TEST_F(MainFixture, EveryCalendarFillsItsLine)
 {
-    form = std::make_unique<frmMain>(app, MainServices{&clock, &numbers, &launcher, ""}, RecordingParts());
-    PlugAvailableParts(*form);
-    form->load();
+    Start();
     form->optGreenwich.userClick();
     ShowInstant(2451545.0);
     for (int16_t i : {CalARC, CalVK, CalLLT, CalDVG, CalQLW}) {

@@ -2,7 +2,7 @@
 // focus operations, help, web labels and the end of the program.
 #include "MainFixture.h"
 
-#include "main/MainLists.h"
+#include "session/MainLists.h"
 
 using namespace lunavex;
 using namespace lunavex::testing;
@@ -10,26 +10,30 @@ using namespace lunavex::testing;
 TEST_F(MainFixture, FirstStartWithoutSavedStateRunsNow)
 {
     frmMain& f = Start();
-    EXPECT_EQ(recorder.restoreCalls, 1);
-    EXPECT_TRUE(f.blnStartUpCompleted);
+    EXPECT_EQ(restoreCalls, 1);
+    EXPECT_TRUE(session.blnStartUpCompleted);
     EXPECT_TRUE(f.visible());
     EXPECT_EQ(f.caption(), "Lunavex 1.02");
     EXPECT_EQ(f.left(), 100);
     EXPECT_EQ(f.top(), 100);
     // The instant is the clock's: 2000-01-01 12:00:00 in zone GMT.
-    EXPECT_DOUBLE_EQ(f.dblCurrentAJDate, 2451545.0);
-    EXPECT_TRUE(f.ClockRunning);
+    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.0);
+    EXPECT_TRUE(session.ClockRunning);
     EXPECT_TRUE(f.picCheck.visible());
     EXPECT_TRUE(f.Clock.running());
     EXPECT_EQ(f.Clock.interval(), 5000);
-    EXPECT_EQ(f.EntryCalendarIndex, 0);
+    EXPECT_EQ(session.EntryCalendarIndex, 0);
     EXPECT_TRUE(f.cmdSaveState.enabled());
     EXPECT_TRUE(dialogs.boxes().empty());
-    // "Now" made one history entry and one log entry headed "Now".
-    ASSERT_EQ(recorder.historyResults.size(), 1u);
-    EXPECT_EQ(recorder.historyResults[0], "2000-01-01 CE");
-    ASSERT_EQ(recorder.logHeadings.size(), 1u);
-    EXPECT_EQ(recorder.logHeadings[0], "Now");
+    // "Now" made one history entry and one log entry headed "Now" (held
+    // back: logging is off).
+    ASSERT_EQ(HistoryTexts().size(), 1u);
+    EXPECT_EQ(HistoryTexts()[0], "2000-01-01 CE 12:00 (local = GMT)");
+    EXPECT_EQ(f.cboHistory.listCount(), 1);
+    EXPECT_EQ(f.cboHistory.text(), "2000-01-01 CE 12:00 (local = GMT)");
+    EXPECT_EQ(LastLogHeading(), "Now");
+    EXPECT_EQ(session.log.strPendingLogResult, "2000-01-01 CE 12:00 (local = GMT)");
+    EXPECT_TRUE(f.cmdLogThisResult.enabled());
     // Defaults of the options, boxes and lists.
     EXPECT_TRUE(f.optLocal.value());
     EXPECT_FALSE(f.optGreenwich.value());
@@ -38,17 +42,17 @@ TEST_F(MainFixture, FirstStartWithoutSavedStateRunsNow)
     EXPECT_TRUE(f.optMoveDirection[0].value());
     EXPECT_EQ(f.chkRepeatedly.value(), 0);
     EXPECT_EQ(f.chkLog.value(), 0);
-    EXPECT_FALSE(f.blnLogResults);
+    EXPECT_FALSE(session.blnLogResults);
     EXPECT_EQ(f.lblActualEclipseData.caption(), "");
     EXPECT_EQ(f.cboTimeZone.listIndex(), 24);
     EXPECT_EQ(f.cboMoveStep.listIndex(), 2);
     EXPECT_EQ(f.cboRefreshPeriod.listIndex(), 2);
     EXPECT_EQ(f.cboTarget.listIndex(), 0);
     EXPECT_EQ(f.cboMonthCalendar.listIndex(), 0);
-    EXPECT_EQ(f.AppliedTimeZoneMinutes, 0);
-    EXPECT_EQ(f.SearchMemoryLunation, NoSearchMemory);
-    EXPECT_DOUBLE_EQ(f.EarliestAjd, 552283.0);
-    EXPECT_DOUBLE_EQ(f.LatestAjd, 3912515.0);
+    EXPECT_EQ(session.AppliedTimeZoneMinutes, 0);
+    EXPECT_EQ(session.search.lunation, NoSearchMemory);
+    EXPECT_DOUBLE_EQ(EarliestAjdValue, 552283.0);
+    EXPECT_DOUBLE_EQ(LatestAjdValue, 3912515.0);
     // Colours: the chosen option of each pair and the entry calendar are white.
     EXPECT_EQ(f.optLocal.foreColour(), HighlightColourValue);
     EXPECT_EQ(f.optGreenwich.foreColour(), NormalColourValue);
@@ -66,17 +70,17 @@ TEST_F(MainFixture, FirstStartWithoutSavedStateRunsNow)
 
 TEST_F(MainFixture, SuccessfulRestoreSkipsNow)
 {
-    LaterParts later = RecordingParts();
-    later.restoreSavedState = [this] {
-        form->dblCurrentAJDate = 2452275.0;
-        form->RefreshDisplay();
+    MainServices services = Services();
+    services.restoreSavedState = [](Session& s, const SessionServices& ops) {
+        lunavex::ShowInstant(s, ops, 2452275.0);
         return true;
     };
-    frmMain& f = Start(later);
-    EXPECT_FALSE(f.ClockRunning);
+    frmMain& f = Start(std::move(services));
+    EXPECT_FALSE(session.ClockRunning);
     EXPECT_FALSE(f.picCheck.visible());
-    EXPECT_DOUBLE_EQ(f.dblCurrentAJDate, 2452275.0);
-    EXPECT_TRUE(recorder.logHeadings.empty());
+    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2452275.0);
+    EXPECT_EQ(LastLogHeading(), "");
+    EXPECT_TRUE(HistoryTexts().empty());
     EXPECT_EQ(Value(CalCE), "2001-12-31 CE (Monday, December 31, 2001)");
 }
 
@@ -118,10 +122,7 @@ TEST_F(MainFixture, ListsAsFilled)
 
 TEST_F(MainFixture, EnableDisableFunctionsAndViewLog)
 {
-    bool logHasText = false;
-    LaterParts later = RecordingParts();
-    later.logHasText = [&] { return logHasText; };
-    frmMain& f = Start(later);
+    frmMain& f = Start();
     EXPECT_FALSE(f.cmdViewLog.enabled());   // empty log
     f.EnableDisableFunctions(false);
     for (ui::Control* c : std::vector<ui::Control*>{&f.cmdMove, &f.cmdCompute, &f.cmdClearDate, &f.cmdReset,
@@ -130,7 +131,7 @@ TEST_F(MainFixture, EnableDisableFunctionsAndViewLog)
                                                     &f.cmdViewLog})
         EXPECT_FALSE(c->enabled()) << c->name();
     EXPECT_EQ(f.focused(), &f.cmdQuit);     // "Move" is disabled
-    logHasText = true;
+    session.log.text = "Lunavex 1.02\r\n";
     f.EnableDisableFunctions(true);
     EXPECT_TRUE(f.cmdViewLog.enabled());
     EXPECT_TRUE(f.cmdMove.enabled());
@@ -145,12 +146,11 @@ TEST_F(MainFixture, EnableDisableFunctionsAndViewLog)
 
 TEST_F(MainFixture, QuitAndClosingEndTheProgramWithoutSaving)
 {
-    int logWindowHidden = 0;
-    LaterParts later = RecordingParts();
-    later.hideLogWindow = [&] { ++logWindowHidden; };
-    frmMain& f = Start(later);
+    frmMain& f = Start();
+    ui::Form logWindow(app, "frmLog");   // a window open beside the main window
+    logWindow.show(ui::ShowMode::Modeless);
     f.userClose();
-    EXPECT_EQ(logWindowHidden, 1);
+    EXPECT_FALSE(logWindow.visible());
     EXPECT_TRUE(app.ended());
     EXPECT_FALSE(f.Clock.running());
 }
@@ -165,9 +165,9 @@ TEST_F(MainFixture, QuitButtonEnds)
 TEST_F(MainFixture, HelpByButtonAndF1)
 {
     int helpShown = 0;
-    LaterParts later = RecordingParts();
-    later.showHelp = [&] { ++helpShown; };
-    frmMain& f = Start(later);
+    MainServices services = Services();
+    services.showHelp = [&] { ++helpShown; };
+    frmMain& f = Start(std::move(services));
     f.cmdHelp.userClick();
     f.txbDate.userKey(ui::key::kF1, true);
     f.cmdMove.userKey(ui::key::kF1, true);

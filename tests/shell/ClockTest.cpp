@@ -1,5 +1,6 @@
 // The computer clock stand-ins and the civil day arithmetic behind the fake.
 #include "platform/shell/Clock.h"
+#include "tests/support/FakeShell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Opening web pages: result codes, the one-argument launch, and a real
 // spawn of stand-in programs (never a browser).
 #include "platform/shell/WebOpener.h"
+#include "tests/support/FakeShell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The services of the toolkit: scripted message boxes, timers on a clock
 // advanced by hand, the in-memory clipboard, and swapping services.
 #include "platform/ui/Ui.h"
+#include "tests/support/FakeUi.h"
 
 #include <gtest/gtest.h>
 

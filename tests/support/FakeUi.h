@@ -1,8 +1,7 @@
 #pragma once
-// Test versions of the services: FakeDialogs records every message box and
-// answers from a script; FakeScheduler runs timers on a clock advanced by
-// hand; MemoryClipboard keeps the text in memory. The Application uses
-// them too until the binding installs the real ones.
+// Test versions of the window services: FakeDialogs records every message
+// box and answers from a script; FakeScheduler runs timers on a clock
+// advanced by hand. Linked by the tests only.
 #include "platform/ui/Services.h"
 
 #include <cstdint>
@@ -71,14 +70,5 @@ private:
     std::uint64_t nextOrder_ = 0;
 };
 
-class MemoryClipboard : public Clipboard {
-public:
-    void clear() override { text_.clear(); }
-    void setText(const std::string& text) override { text_ = text; }
-    std::string text() const override { return text_; }
-
-private:
-    std::string text_;
-};
 
 } // namespace lunavex::ui

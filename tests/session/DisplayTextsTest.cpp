@@ -1,7 +1,7 @@
 // Number form of the AJD/CJD lines and the entry-box edits.
-#include "main/DisplayTexts.h"
-#include "main/MainLists.h"
-#include "main/SessionState.h"
+#include "session/DisplayTexts.h"
+#include "session/MainLists.h"
+#include "session/SessionState.h"
 
 #include <gtest/gtest.h>
 

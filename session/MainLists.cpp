@@ -1,4 +1,4 @@
-#include "main/MainLists.h"
+#include "session/MainLists.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "main/TimeScale.h"
+#include "session/TimeScale.h"
 
 #include <cmath>
 #include <cstddef>

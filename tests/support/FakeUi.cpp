@@ -1,4 +1,4 @@
-#include "platform/ui/Fakes.h"
+#include "tests/support/FakeUi.h"
 
 #include "platform/ui/Timer.h"
 

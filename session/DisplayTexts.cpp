@@ -1,4 +1,4 @@
-#include "main/DisplayTexts.h"
+#include "session/DisplayTexts.h"
 
 #include "calendars/DatePr2.h"
 

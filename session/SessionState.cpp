@@ -1,4 +1,4 @@
-#include "main/SessionState.h"
+#include "session/SessionState.h"
 
 namespace lunavex {
 

@@ -1,6 +1,6 @@
 // Time-zone entries, the time-scale conversions and the time-line pieces.
-#include "main/MainLists.h"
-#include "main/TimeScale.h"
+#include "session/MainLists.h"
+#include "session/TimeScale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,118 @@
+#pragma once
+// Session: everything the program knows of the user's session, as one plain
+// value. The window's controls render from it and write the user's choices
+// into it; the operations (session/Operations.h and the files beside it)
+// read and change it. Nothing here knows a window.
+//
+// Instants are astronomical Julian dates in universal time (days from
+// Greenwich noon); time-zone offsets are minutes east of Greenwich.
+#include "session/DisplayTexts.h"
+#include "session/MainLists.h"
+#include "session/SessionState.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lunavex {
+
+// The last eclipse a search found, so that the next search does not find it
+// again. Start-up, "Now", Move and Convert forget it.
+struct SearchMemory {
+    int32_t lunation = NoSearchMemory;
+    int16_t phase = 0;
+    bool wasLunar = false;
+};
+
+// One entry of the history list: its text and the eclipse type of the result
+// that made it (0 for none).
+struct HistoryEntry {
+    std::string text;
+    int16_t eclipseType = 0;
+};
+
+// The history list: at most HistorySizeValue entries, the oldest first.
+struct History {
+    std::vector<HistoryEntry> entries;
+    int16_t LastHistoryIndex = -1;      // entry last added or restored, -1 for none
+    bool AddingHistoryEntry = false;    // true while an entry is being added
+};
+
+// What the log entries hold: the nine calendars (in table order), the Moon
+// items and the format (0 "calendar=date", 1 "date calendar,").
+struct LogPreferences {
+    std::array<bool, 9> calendars{true, true, true, true, true, true, true, true, true};
+    bool phaseAndIllumination = true;
+    bool lunationAndAge = true;
+    int16_t format = 0;
+};
+
+// The log: its text (CR LF line ends), the result held back while logging
+// is off, and the preferences.
+struct LogState {
+    std::string text;
+    std::string strPendingLogResult;
+    std::string strPendingLogHeading;
+    std::string strPendingLogExtra;
+    LogPreferences preferences;
+};
+
+// What the display panel shows of the current instant, as the redraw
+// computed it: the log and the history read these, never a control.
+struct ShownInstant {
+    std::array<DateLineTexts, 9> lines;   // in calendar table order
+    std::string timeLine;
+    std::string deltaT;
+    std::string phaseOfMoon;              // "Full moon, 99.8%"
+    std::string ageOfMoon;                // "[1234] 14 days, 2 hrs, 3 mins (47.8%)"
+    std::string eclipseReport;
+};
+
+struct Session {
+    // ---- the instant and the time scale ----
+    double dblCurrentAJDate = 0.0;                  // AJD, universal time
+    int16_t TimeZoneIndex = TimeZoneGmtIndex;       // chosen entry of the zone list, 0..48
+    int16_t AppliedTimeZoneMinutes = 0;             // the zone the instant was last read in
+    bool Greenwich = false;                         // Greenwich shown (else local time)
+    int16_t EntryCalendarIndex = CalCE;             // 0..8
+    bool ClockRunning = false;                      // the now mode
+    bool blnExact = false;                          // the instant is a phase instant
+
+    // ---- flags of operations in progress ----
+    bool RestoringState = false;
+    bool RestoringFromHistory = false;
+    bool blnStartUpCompleted = false;
+    bool Repeating = false;                         // a repeated move is running
+    bool Paused = false;                            // ... and is paused
+    bool StepDue = false;                           // ... and the clock says the next step is due
+
+    // ---- what the user typed and chose ----
+    std::string EntryText;                          // the date entry box
+    std::string PlusMinusText;                      // the day count box
+    bool Minus = false;                             // "minus" chosen (else "plus")
+    int16_t MoveStepIndex = MoveStepDefaultIndex;
+    bool MoveBack = false;
+    bool Repeatedly = false;
+    int16_t RefreshPeriodIndex = RefreshPeriodDefaultIndex;
+    int16_t TargetIndex = TargetDefaultIndex;
+    bool SearchPrevious = false;
+    int16_t MonthCalendarIndex = MonthCalendarDefaultIndex;
+    bool blnLogResults = false;
+
+    // ---- memories of the operations ----
+    SearchMemory search;
+    History history;
+    LogState log;
+
+    // ---- what the display shows ----
+    ShownInstant shown;
+};
+
+// Offset in minutes of the chosen time-zone entry (-720..720).
+int16_t TimeZoneMinutes(const Session& s);
+// The chronological Julian date of the displayed scale for ajd, and back.
+double AjdToCjd(const Session& s, double ajd);
+double CjdToAjd(const Session& s, double cjd);
+
+} // namespace lunavex

@@ -1,0 +1,80 @@
+#pragma once
+// What the operations over the session take from around them: the display
+// they redraw (SessionView), message boxes, the computer clock, the number
+// settings, the clipboard, the web-page opener and the 5-second clock
+// timer. The window passes its own controls and the platform's services;
+// lunavex-cli passes its headless window and services that print to
+// stderr and never block; tests pass fakes.
+#include "session/Session.h"
+
+#include <string>
+
+namespace lunavex {
+
+namespace ui {
+class Dialogs;
+class Clipboard;
+} // namespace ui
+
+namespace shell {
+class Clock;
+class NumberSettings;
+class Launcher;
+} // namespace shell
+
+// The Moon lines as drawn by the Moon display.
+struct MoonTexts {
+    std::string phaseOfMoon;
+    std::string ageOfMoon;
+};
+
+// The display the operations redraw, in the order they call it. Every call
+// shows what it is given; none reads anything back.
+class SessionView {
+public:
+    virtual ~SessionView() = default;
+    virtual void ShowTimeLine(const std::string& text) = 0;
+    // The nine date lines (short forms, long forms, tooltips) and the
+    // highlighted entry calendar.
+    virtual void ShowDates(const Session& s) = 0;
+    // The entry box's text (s.EntryText) and the day count box.
+    virtual void ShowEntry(const Session& s) = 0;
+    // The Moon lines and picture for the instant; returns the lines drawn.
+    virtual MoonTexts ShowMoonData(const Session& s) = 0;
+    virtual void ShowDeltaT(const std::string& text) = 0;
+    virtual void ShowEclipseReport(const std::string& text) = 0;
+    // The now mode's indicator.
+    virtual void ShowNowMode(bool on) = 0;
+    // The history list after an entry was offered (added or not).
+    virtual void ShowHistory(const Session& s) = 0;
+    // The log text or its pending result changed.
+    virtual void ShowLog(const Session& s) = 0;
+    // The choices of the lists and options (after an operation changed one).
+    virtual void ShowChoices(const Session& s) = 0;
+    // The save button becomes usable (the shown state changed).
+    virtual void EnableSaveState() = 0;
+    // The usual focus after an operation, and the time line redrawn.
+    virtual void SetTheFocus() = 0;
+};
+
+// The 5-second clock that drives the now mode (and paces repeated moves).
+class ClockTimer {
+public:
+    virtual ~ClockTimer() = default;
+    virtual void StartClock(int periodSeconds) = 0;
+    virtual void StopClock() = 0;
+};
+
+// Not owned; view, clock and numbers are never null. The others may be
+// null where a caller has none (the operation then does without).
+struct SessionServices {
+    SessionView* view = nullptr;
+    ui::Dialogs* dialogs = nullptr;
+    shell::Clock* clock = nullptr;
+    shell::NumberSettings* numbers = nullptr;
+    ui::Clipboard* clipboard = nullptr;
+    shell::Launcher* web = nullptr;
+    ClockTimer* timer = nullptr;
+};
+
+} // namespace lunavex

@@ -1,0 +1,42 @@
+#pragma once
+// Operations on the time scale: "Now" and the clock's now mode, the choice
+// of time zone, and Greenwich or local time. Each is written once here and
+// used by the window and by lunavex-cli.
+#include "session/SessionServices.h"
+
+namespace lunavex {
+
+// The instant of the computer clock, read in the chosen zone (the clock is
+// taken to run in that zone whichever time scale is shown).
+double AjdOfNow(const Session& s, const shell::Clock& clock);
+
+// "Now": the entry boxes and the search memory cleared, a repeated move
+// ended, the now mode on (indicator shown, the clock ticking every
+// ClockPeriodSecondsValue seconds), the clock's instant shown, recorded in
+// the history and logged as "Now"; an "Eclipse in same saros series"
+// target falls back to "Lunar or solar eclipse".
+void Now(Session& s, const SessionServices& services);
+
+// One tick of the clock: in the now mode the present instant is shown
+// again (no history entry); during a repeated move the next step is due.
+void ClockTick(Session& s, const SessionServices& services);
+
+// Ends the now mode; the instant stays where it is.
+void StopNowMode(Session& s, const SessionServices& services);
+
+// A new zone entry chosen (0..48). The local reading stays and the instant
+// moves by the difference to the zone last applied; the display, the
+// history ("Timezone changed." in the log) follow. Ignored while restoring
+// the saved state.
+void ChangeTimeZone(Session& s, const SessionServices& services, int16_t zoneIndex);
+
+// Greenwich (true) or local time (false) chosen: the time line and the date
+// lines are redrawn in the new scale; the instant does not move.
+void ChangeTimeScale(Session& s, const SessionServices& services, bool greenwich);
+
+// Shows ajd (universal time) as the instant without recording it: the now
+// mode ends and the display is redrawn. For callers that set an instant
+// directly (lunavex-cli show --ajd).
+void ShowInstant(Session& s, const SessionServices& services, double ajd);
+
+} // namespace lunavex
