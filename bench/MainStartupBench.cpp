@@ -69,8 +69,23 @@ void BM_ShowDates(benchmark::State& state)
         state.SkipWithError("the lunar week line stayed empty");
 }
 
+// The whole redraw of a new instant: time line, nine date lines, Moon data
+// (texts and picture) and delta T, at instants spread over the range.
+void BM_Redraw(benchmark::State& state)
+{
+    LoadedWindow w;
+    StopNowMode(w.session, w.form.services());
+    w.session.dblCurrentAJDate = static_cast<double>(state.range(0)) + 0.3;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RedrawInstant(w.session, w.form.services()));
+    if (!w.form.picMoon.hasPicture())
+        state.SkipWithError("the Moon was not drawn");
+}
+
 } // namespace
 
+BENCHMARK(BM_Redraw)->Arg(552300)->Arg(2451545)->Arg(2461381)->Arg(3912500)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ShowDates)->Arg(552300)->Arg(1400000)->Arg(2451545)->Arg(2461381)->Arg(3100000)->Arg(3912500)
     ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StartUpAllModules)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);

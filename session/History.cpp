@@ -8,7 +8,7 @@ std::string HistoryEntryText(const Session& s, const std::string& resultText)
 {
     std::string text = resultText;
     if (s.EntryCalendarIndex != CalCJD && s.EntryCalendarIndex != CalAJD)
-        text += " " + s.shown.timeLine.substr(0, 5);
+        text.append(" ").append(s.shown.timeLine, 0, 5);
     text += s.Greenwich ? " (Greenwich; local = " : " (local = ";
     text += RemoveSpaces(TimeZoneEntryText(s.TimeZoneIndex));
     text += ")";

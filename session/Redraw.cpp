@@ -153,7 +153,7 @@ std::string RedrawDates(Session& s, const SessionServices& services)
 {
     shell::NumberSeparators separators = services.numbers->separators();
     if (separators.decimal.empty())
-        separators.decimal = ".";
+        separators.decimal.push_back('.');
     std::string result = ComputeDateLines(s, separators.thousands, separators.decimal);
     services.view->ShowDates(s);
     return result;

@@ -6,7 +6,11 @@ namespace lunavex {
 
 int16_t TimeZoneMinutes(const Session& s)
 {
-    return TimeZoneMinutesOfEntry(TimeZoneEntryText(s.TimeZoneIndex));
+    // Entry k stands for (k - 24) half hours; the same number as reading the
+    // entry's text (TimeZoneMinutesOfEntry), without building it on every redraw.
+    if (s.TimeZoneIndex < 0 || s.TimeZoneIndex >= TimeZoneCount)
+        return 0;
+    return static_cast<int16_t>((s.TimeZoneIndex - TimeZoneGmtIndex) * 30);
 }
 
 double AjdToCjd(const Session& s, double ajd)
