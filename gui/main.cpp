@@ -5,6 +5,7 @@
 #include "gui/QtServices.h"
 #include "gui/frmMainLayout.h"
 #include "main/frmMain.h"
+#include "session/SavedState.h"
 #include "session/Session.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/Folders.h"
@@ -29,7 +30,13 @@ int main(int argc, char** argv)
     lunavex::shell::SpawnLauncher launcher;
 
     lunavex::Session session;
-    lunavex::frmMain form(app, session, lunavex::MainServices{&clock, &numbers, &launcher, lunavex::shell::ProgramFolder()});
+    lunavex::MainServices services{&clock, &numbers, &launcher, lunavex::shell::ProgramFolder()};
+    services.stateFilePath = lunavex::UserDataFilePath();
+    services.restoreSavedState = [path = services.stateFilePath](lunavex::Session& s,
+                                                                  const lunavex::SessionServices& ops) {
+        return lunavex::RestoreSavedState(s, ops, path);
+    };
+    lunavex::frmMain form(app, session, std::move(services));
     lunavex::gui::FormWindow window(form);
     lunavex::gui::LayoutMainWindow(window, form);
     form.load();   // start-up: shows the window at the present instant

@@ -10,6 +10,7 @@
 #include "platform/shell/WebOpener.h"
 #include "session/MainLists.h"
 #include "session/Redraw.h"
+#include "session/SavedState.h"
 #include "session/TimeOps.h"
 
 namespace lunavex {
@@ -148,6 +149,8 @@ void frmMain::ConnectHandlers()
     optLocal.onClick = [this] { optLocal_Click(); };
     cboTimeZone.onClick = [this] { cboTimeZone_Click(); };
     cmdNow.onClick = [this] { cmdNow_Click(); };
+    cmdSaveState.onClick = [this] { cmdSaveState_Click(); };
+    cmdReset.onClick = [this] { cmdReset_Click(); };
     Clock.onTimer = [this] { Clock_Timer(); };
 
     // Option pairs and boxes of the operations: the chosen caption is white,
@@ -328,6 +331,11 @@ void frmMain::Form_Load()
     const bool restored = services_.restoreSavedState && services_.restoreSavedState(session_, sessionServices_);
     if (!restored) {
         session_.RestoringState = false;
+        // The clock runs in the computer's zone: start in the list's
+        // nearest one, so that the first instant shown is the present.
+        session_.TimeZoneIndex = NearestTimeZoneIndex(services_.clock->utcOffsetMinutes());
+        session_.AppliedTimeZoneMinutes = TimeZoneMinutes(session_);
+        ShowChoices(session_);
         cmdNow_Click();
         EnableSaveState();
         SetTheFocus();

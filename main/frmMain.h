@@ -47,6 +47,9 @@ struct MainServices {
     // Restores the saved state at start-up; true when it has shown the
     // restored instant. Empty, or false, sends start-up to "Now".
     std::function<bool(Session&, const SessionServices&)> restoreSavedState;
+    // Full path of the saved-state file ("" when there is none: saving then
+    // reports its failure).
+    std::string stateFilePath;
     // Shows the help window (or restores it when minimised); may be empty.
     std::function<void()> showHelp;
 };
@@ -185,6 +188,8 @@ public:
     void cboTimeZone_Click();
     void cmdNow_Click();
     void Clock_Timer();
+    void cmdSaveState_Click();
+    void cmdReset_Click();
 
     // ---- SessionView ----
     void ShowTimeLine(const std::string& text) override;
@@ -198,6 +203,7 @@ public:
     void ShowLog(const Session& s) override;
     void ShowChoices(const Session& s) override;
     void EnableSaveState() override;
+    void DisableSaveState() override;
     void SetTheFocus() override;
 
     // ---- ClockTimer ----

@@ -6,6 +6,7 @@
 #include "astro/MoonData.h"
 #include "platform/shell/NumberSettings.h"
 #include "session/Redraw.h"
+#include "session/SavedState.h"
 #include "session/TimeOps.h"
 
 namespace lunavex {
@@ -100,11 +101,17 @@ void frmMain::ShowChoices(const Session& s)
     cboMonthCalendar.setListIndex(s.MonthCalendarIndex);
     chkLog.setValue(s.blnLogResults ? 1 : 0);
     showingChoices_ = false;
+    HighlightEntryCalendar();
 }
 
 void frmMain::EnableSaveState()
 {
     cmdSaveState.setEnabled(true);
+}
+
+void frmMain::DisableSaveState()
+{
+    cmdSaveState.setEnabled(false);
 }
 
 void frmMain::SetTheFocus()
@@ -218,6 +225,18 @@ void frmMain::cmdNow_Click()
 void frmMain::Clock_Timer()
 {
     ClockTick(session_, sessionServices_);
+}
+
+// ---- saved state ----------------------------------------------------------
+
+void frmMain::cmdSaveState_Click()
+{
+    SaveState(session_, sessionServices_, services_.stateFilePath);
+}
+
+void frmMain::cmdReset_Click()
+{
+    ResetState(session_, sessionServices_);
 }
 
 } // namespace lunavex

@@ -53,6 +53,8 @@ public:
     virtual void ShowChoices(const Session& s) = 0;
     // The save button becomes usable (the shown state changed).
     virtual void EnableSaveState() = 0;
+    // ... or not (the window shows exactly the saved state).
+    virtual void DisableSaveState() {}
     // The usual focus after an operation, and the time line redrawn.
     virtual void SetTheFocus() = 0;
 };

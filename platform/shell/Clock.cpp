@@ -25,6 +25,29 @@ LocalDateTime SystemClock::now() const
     return r;
 }
 
+int SystemClock::utcOffsetMinutes() const
+{
+    // Local time minus UTC, from the same broken-down times (portable: no
+    // tm_gmtoff); tzset so that a changed TZ is seen.
+    tzset();
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    std::tm utc{};
+#if defined(_WIN32)
+    localtime_s(&local, &t);
+    gmtime_s(&utc, &t);
+#else
+    localtime_r(&t, &local);
+    gmtime_r(&t, &utc);
+#endif
+    const std::int64_t localSeconds =
+        daysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) * 86400 + local.tm_hour * 3600 +
+        local.tm_min * 60;
+    const std::int64_t utcSeconds =
+        daysFromCivil(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday) * 86400 + utc.tm_hour * 3600 + utc.tm_min * 60;
+    return static_cast<int>((localSeconds - utcSeconds) / 60);
+}
+
 // Civil-calendar day counts in 400-year eras of 146097 days, March-based
 // years so that the leap day ends the year.
 std::int64_t daysFromCivil(std::int64_t year, int month, int day)

@@ -19,11 +19,14 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual LocalDateTime now() const = 0;
+    // The clock's current offset from UTC in minutes (east positive).
+    virtual int utcOffsetMinutes() const { return 0; }
 };
 
 class SystemClock : public Clock {
 public:
     LocalDateTime now() const override;
+    int utcOffsetMinutes() const override;   // of the zone in TZ (or the system's)
 };
 
 // Days from 1970-01-01 of a Gregorian date, and back (any year).

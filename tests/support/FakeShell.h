@@ -17,6 +17,8 @@ public:
     FakeClock() = default;
     explicit FakeClock(const LocalDateTime& t) : now_(t) {}
     LocalDateTime now() const override { return now_; }
+    int utcOffsetMinutes() const override { return offsetMinutes_; }
+    void setUtcOffsetMinutes(int minutes) { offsetMinutes_ = minutes; }
     // t must be a valid Gregorian date and time.
     void set(const LocalDateTime& t) { now_ = t; }
     // Moves the clock by a signed number of seconds across days, months
@@ -25,6 +27,7 @@ public:
 
 private:
     LocalDateTime now_;
+    int offsetMinutes_ = 0;
 };
 
 class FakeLauncher : public Launcher {

@@ -1,0 +1,338 @@
+#include "session/SavedState.h"
+
+#include "platform/shell/AtomicFile.h"
+#include "platform/shell/Clock.h"
+#include "platform/shell/Folders.h"
+#include "platform/ui/Services.h"
+#include "session/Redraw.h"
+#include "session/TimeOps.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+namespace lunavex {
+
+namespace {
+
+constexpr std::string_view CrLf = "\r\n";
+constexpr std::string_view Greeting = "Looking for something?";
+
+// The log preference boxes in file order (items 16..26), as calendar
+// indexes; -1 and -2 stand for the two Moon boxes.
+constexpr std::array<int16_t, 11> LogBoxOrder{CalCE, CalJC, CalARC, CalVK, CalLLT, CalDVG, CalCJD, CalAJD, -1, -2, CalQLW};
+
+std::string NumberText(double value)
+{
+    // Up to 15 significant digits, "." decimals, whatever the C locale.
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    return std::string(buffer, r.ptr);
+}
+
+// Splits the file into its first `count` items: a quoted item runs to its
+// closing quote (line breaks included) and must end its line; any other
+// item runs to the end of its line. Lines end in CR LF or LF. False when
+// the file holds fewer items, a NUL byte or an item longer than the limit.
+bool SplitItems(std::string_view bytes, int count, std::vector<std::string_view>& items, std::vector<bool>& quoted)
+{
+    if (bytes.find('\0') != std::string_view::npos)
+        return false;
+    size_t at = 0;
+    auto endOfLine = [&](size_t i) {   // i at the line's end: skip CR LF or LF; false otherwise
+        if (i == bytes.size())
+            return at = i, true;
+        if (bytes[i] == '\n')
+            return at = i + 1, true;
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            return at = i + 2, true;
+        return false;
+    };
+    for (int n = 0; n < count; ++n) {
+        if (at >= bytes.size())
+            return false;
+        if (bytes[at] == '"') {
+            const size_t close = bytes.find('"', at + 1);
+            if (close == std::string_view::npos || close - at - 1 > SavedStateItemMaxBytes)
+                return false;
+            items.push_back(bytes.substr(at + 1, close - at - 1));
+            quoted.push_back(true);
+            if (!endOfLine(close + 1))
+                return false;
+        } else {
+            size_t end = bytes.find('\n', at);
+            if (end == std::string_view::npos)
+                end = bytes.size();
+            size_t textEnd = end;
+            if (textEnd > at && bytes[textEnd - 1] == '\r')
+                --textEnd;
+            if (textEnd - at > SavedStateItemMaxBytes)
+                return false;
+            items.push_back(bytes.substr(at, textEnd - at));
+            quoted.push_back(false);
+            at = end == bytes.size() ? end : end + 1;
+        }
+    }
+    return true;
+}
+
+// A whole decimal integer in [low, high], nothing else.
+bool ReadInteger(std::string_view text, int low, int high, int16_t& out)
+{
+    int value = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text.empty() || value < low || value > high)
+        return false;
+    out = static_cast<int16_t>(value);
+    return true;
+}
+
+bool ReadOption(std::string_view text, bool& selected)
+{
+    int16_t value = 0;
+    if (!ReadInteger(text, -1, 0, value))
+        return false;
+    selected = value != 0;
+    return true;
+}
+
+} // namespace
+
+SavedState CaptureState(const Session& s)
+{
+    SavedState state;
+    state.ajd = s.dblCurrentAJDate;
+    state.entryCalendar = s.EntryCalendarIndex;
+    state.forward = !s.MoveBack;
+    state.plus = !s.Minus;
+    state.next = !s.SearchPrevious;
+    state.greenwich = s.Greenwich;
+    state.moveStep = s.MoveStepIndex;
+    state.target = s.TargetIndex;
+    state.timeZone = s.TimeZoneIndex;
+    state.refreshPeriod = s.RefreshPeriodIndex;
+    state.repeatedly = s.Repeatedly ? 1 : 0;
+    state.logResults = s.blnLogResults ? 1 : 0;
+    state.eclipseReport = s.shown.eclipseReport;
+    state.greeting = std::string(Greeting);
+    const LogPreferences& prefs = s.log.preferences;
+    state.logFormat0 = prefs.format == 0;
+    for (size_t i = 0; i < LogBoxOrder.size(); ++i) {
+        const int16_t box = LogBoxOrder[i];
+        const bool ticked = box == -1 ? prefs.phaseAndIllumination
+                          : box == -2 ? prefs.lunationAndAge
+                                      : prefs.calendars[static_cast<size_t>(box)];
+        state.logBoxes[i] = ticked ? 1 : 0;
+    }
+    state.monthCalendar = s.MonthCalendarIndex;
+    return state;
+}
+
+std::string FormatSavedState(const SavedState& state)
+{
+    auto option = [](bool selected) { return selected ? "-1" : "0"; };
+    std::string out;
+    auto line = [&out](std::string_view text) { out.append(text).append(CrLf); };
+    auto quoted = [&out](std::string_view text) { out.append("\"").append(text).append("\"").append(CrLf); };
+    line(NumberText(state.ajd));
+    line(std::to_string(state.entryCalendar));
+    line(option(state.forward));
+    line(option(state.plus));
+    line(option(state.next));
+    line(option(state.greenwich));
+    line(std::to_string(state.moveStep));
+    line(std::to_string(state.target));
+    line(std::to_string(state.timeZone));
+    line(std::to_string(state.refreshPeriod));
+    line(std::to_string(state.repeatedly));
+    line(std::to_string(state.logResults));
+    quoted(state.eclipseReport);
+    quoted(state.greeting);
+    line(option(state.logFormat0));
+    for (int16_t box : state.logBoxes)
+        line(std::to_string(box));
+    line(std::to_string(state.monthCalendar));
+    return out;
+}
+
+bool ParseSavedState(std::string_view bytes, SavedState& out)
+{
+    std::vector<std::string_view> items;
+    std::vector<bool> quoted;
+    if (!SplitItems(bytes, SavedStateItemCount, items, quoted))
+        return false;
+    for (int i = 0; i < SavedStateItemCount; ++i) {
+        const bool textItem = i == 12 || i == 13;   // items 13 and 14
+        if (quoted[static_cast<size_t>(i)] != textItem)
+            return false;
+    }
+    SavedState s;
+    const std::string_view ajd = items[0];
+    const auto r = std::from_chars(ajd.data(), ajd.data() + ajd.size(), s.ajd);
+    if (r.ec != std::errc() || r.ptr != ajd.data() + ajd.size() || ajd.empty() || !std::isfinite(s.ajd) ||
+        s.ajd < EarliestAjdValue || s.ajd > LatestAjdValue)
+        return false;
+    int16_t greenwich = 0;
+    if (!ReadInteger(items[1], 0, CalendarCountValue - 1, s.entryCalendar) || !ReadOption(items[2], s.forward) ||
+        !ReadOption(items[3], s.plus) || !ReadOption(items[4], s.next) || !ReadInteger(items[5], -1, 0, greenwich) ||
+        !ReadInteger(items[6], 0, 19, s.moveStep) || !ReadInteger(items[7], 0, 15, s.target) ||
+        !ReadInteger(items[8], 0, TimeZoneCount - 1, s.timeZone) || !ReadInteger(items[9], 0, 4, s.refreshPeriod) ||
+        !ReadInteger(items[10], 0, 1, s.repeatedly) || !ReadInteger(items[11], 0, 1, s.logResults) ||
+        !ReadOption(items[14], s.logFormat0))
+        return false;
+    s.greenwich = greenwich == -1;
+    if (s.target == TargetSameSarosIndex)
+        s.target = TargetEclipseIndex;   // no eclipse is shown at start-up
+    s.eclipseReport = std::string(items[12]);
+    s.greeting = std::string(items[13]);
+    for (size_t i = 0; i < s.logBoxes.size(); ++i) {
+        if (!ReadInteger(items[15 + i], 0, 1, s.logBoxes[i]))
+            return false;
+    }
+    if (!ReadInteger(items[26], 0, 4, s.monthCalendar))
+        return false;
+    out = std::move(s);
+    return true;
+}
+
+std::string UserDataFilePath()
+{
+    std::string base = shell::SpecialFolderPath(shell::kAppDataFolder);
+    if (base.empty())
+        base = shell::FirstFixedDrive();
+    if (base.empty())
+        return "";
+    const std::string folder = base + "/" + std::string(StateFolderName);
+    if (!shell::CreateDirectories(folder))
+        return "";
+    return folder + "/" + std::string(StateFileName);
+}
+
+namespace {
+
+void ApplySavedState(Session& s, const SavedState& state)
+{
+    s.dblCurrentAJDate = state.ajd;
+    s.EntryCalendarIndex = state.entryCalendar;
+    s.MoveBack = !state.forward;
+    s.Minus = !state.plus;
+    s.SearchPrevious = !state.next;
+    s.Greenwich = state.greenwich;
+    s.MoveStepIndex = state.moveStep;
+    s.TargetIndex = state.target;
+    s.TimeZoneIndex = state.timeZone;
+    s.AppliedTimeZoneMinutes = TimeZoneMinutes(s);
+    s.RefreshPeriodIndex = state.refreshPeriod;
+    s.Repeatedly = false;
+    s.blnLogResults = state.logResults == 1;
+    s.shown.eclipseReport = state.eclipseReport;
+    LogPreferences& prefs = s.log.preferences;
+    prefs.format = state.logFormat0 ? 0 : 1;
+    for (size_t i = 0; i < LogBoxOrder.size(); ++i) {
+        const bool ticked = state.logBoxes[i] == 1;
+        const int16_t box = LogBoxOrder[i];
+        if (box == -1)
+            prefs.phaseAndIllumination = ticked;
+        else if (box == -2)
+            prefs.lunationAndAge = ticked;
+        else
+            prefs.calendars[static_cast<size_t>(box)] = ticked;
+    }
+    s.MonthCalendarIndex = state.monthCalendar;
+}
+
+} // namespace
+
+bool RestoreSavedState(Session& s, const SessionServices& services, const std::string& path)
+{
+    if (path.empty())
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    // The file is a few hundred bytes; anything much larger is not ours.
+    std::string bytes;
+    bytes.resize(64 * 1024);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    SavedState state;
+    if (!ParseSavedState(bytes, state))
+        return false;
+
+    s.RestoringState = true;
+    ApplySavedState(s, state);
+    services.view->ShowChoices(s);
+    services.view->ShowEclipseReport(s.shown.eclipseReport);
+    StopNowMode(s, services);
+    if (services.timer)
+        services.timer->StopClock();
+    s.RestoringState = false;
+
+    InstantChange change;
+    change.heading = "Restore saved state on startup";
+    ShowNewInstant(s, services, change);
+    services.view->DisableSaveState();   // the window shows exactly the saved state
+    services.view->SetTheFocus();
+    return true;
+}
+
+bool SaveState(Session& s, const SessionServices& services, const std::string& path)
+{
+    std::string error;
+    const bool saved = !path.empty() && shell::WriteFileAtomically(path, FormatSavedState(CaptureState(s)), error);
+    if (path.empty())
+        error = "there is no folder for the program's data (set XDG_CONFIG_HOME or HOME)";
+    if (saved) {
+        services.view->DisableSaveState();
+    } else {
+        if (services.dialogs)
+            services.dialogs->msgBox("Error when attempting to save the state: " + error, "Save state",
+                                     ui::MsgBoxButtons::OK, ui::MsgBoxIcon::Exclamation);
+        services.view->EnableSaveState();
+    }
+    services.view->SetTheFocus();
+    return saved;
+}
+
+int16_t NearestTimeZoneIndex(int offsetMinutes)
+{
+    // Half hours from Greenwich, rounded to the nearest, within -12..+12 hours.
+    const double halfHours = std::round(offsetMinutes / 30.0);
+    const int k = static_cast<int>(halfHours) + TimeZoneGmtIndex;
+    return static_cast<int16_t>(k < 0 ? 0 : k >= TimeZoneCount ? TimeZoneCount - 1 : k);
+}
+
+void ResetState(Session& s, const SessionServices& services)
+{
+    s.EntryCalendarIndex = CalCE;
+    s.Greenwich = false;
+    s.SearchPrevious = false;
+    s.Minus = false;
+    s.MoveBack = false;
+    s.Repeatedly = false;
+    s.blnLogResults = false;
+    s.MoveStepIndex = MoveStepDefaultIndex;
+    s.RefreshPeriodIndex = RefreshPeriodDefaultIndex;
+    s.TargetIndex = TargetDefaultIndex;
+    // The clock runs in the computer's zone: choose the list's nearest one,
+    // so that "Now" below is the present instant.
+    s.TimeZoneIndex = NearestTimeZoneIndex(services.clock->utcOffsetMinutes());
+    s.AppliedTimeZoneMinutes = TimeZoneMinutes(s);
+    services.view->ShowChoices(s);
+    const bool resetLog = services.dialogs && services.dialogs->msgBox("Reset log preferences also?", "Reset",
+                                                                       ui::MsgBoxButtons::YesNo,
+                                                                       ui::MsgBoxIcon::None) == ui::MsgBoxAnswer::Yes;
+    if (resetLog) {
+        LogPreferences& prefs = s.log.preferences;
+        const bool qlw = prefs.calendars[CalQLW];
+        prefs = LogPreferences{};
+        prefs.calendars[CalQLW] = qlw;   // the lunar week box keeps its value
+        services.view->ShowChoices(s);
+    }
+    Now(s, services);
+}
+
+} // namespace lunavex

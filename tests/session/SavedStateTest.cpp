@@ -1,0 +1,324 @@
+// The saved state: the file's exact bytes, reading back every item, files
+// that must restore nothing, the atomic save, Reset and the zone nearest
+// the computer's.
+#include "session/SavedState.h"
+
+#include "platform/shell/AtomicFile.h"
+#include "platform/shell/NumberSettings.h"
+#include "session/Redraw.h"
+#include "session/TimeOps.h"
+#include "tests/support/FakeShell.h"
+#include "tests/support/FakeUi.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace lunavex;
+
+namespace {
+
+// A view that shows nothing: these tests read the session.
+class QuietView : public SessionView {
+public:
+    int saveEnabled = -1;   // last state of the save button: 1, 0, -1 untouched
+    void ShowTimeLine(const std::string&) override {}
+    void ShowDates(const Session&) override {}
+    void ShowEntry(const Session&) override {}
+    MoonTexts ShowMoonData(const Session&) override { return {"Full moon, 99.9%", "[0] 1 day"}; }
+    void ShowDeltaT(const std::string&) override {}
+    void ShowEclipseReport(const std::string&) override {}
+    void ShowNowMode(bool) override {}
+    void ShowHistory(const Session&) override {}
+    void ShowLog(const Session&) override {}
+    void ShowChoices(const Session&) override {}
+    void EnableSaveState() override { saveEnabled = 1; }
+    void DisableSaveState() override { saveEnabled = 0; }
+    void SetTheFocus() override {}
+};
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A good file: 2001-12-31 18:00 UT, Greenwich, GMT+05:30, ARC entry calendar,
+// "back", "minus", "previous", "1 VK month", "Total solar eclipse", "2" s,
+// logging on, a two-line report, format "date calendar,", CE and QLW boxes off.
+const std::string GoodFile =
+    "2452275.25\r\n2\r\n0\r\n0\r\n0\r\n-1\r\n8\r\n11\r\n35\r\n3\r\n1\r\n1\r\n"
+    "\"Total solar eclipse\r\nSaros 145\"\r\n\"Looking for something?\"\r\n0\r\n"
+    "0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n3\r\n";
+
+class SavedStateFiles : public ::testing::Test {
+protected:
+    QuietView view;
+    ui::FakeDialogs dialogs;
+    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 9, 30, 0}};
+    shell::FixedNumberSettings numbers;
+    Session session;
+    SessionServices services{&view, &dialogs, &clock, &numbers, nullptr, nullptr, nullptr};
+    std::filesystem::path folder;
+    std::filesystem::path file;
+
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("lunavex-state-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        file = folder / "lunavex.usr";
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+};
+
+TEST_F(SavedStateFiles, TheFileBytesAsWritten)
+{
+    SavedState state;
+    ASSERT_TRUE(ParseSavedState(GoodFile, state));
+    EXPECT_EQ(FormatSavedState(state), GoodFile);
+    // The items as they stand in a fresh session.
+    Session fresh;
+    fresh.dblCurrentAJDate = 2451545.0;
+    EXPECT_EQ(FormatSavedState(CaptureState(fresh)),
+              "2451545\r\n0\r\n-1\r\n-1\r\n-1\r\n0\r\n2\r\n0\r\n24\r\n2\r\n0\r\n0\r\n\"\"\r\n"
+              "\"Looking for something?\"\r\n-1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n");
+}
+
+TEST_F(SavedStateFiles, RestoreAppliesEveryItem)
+{
+    WriteFile(file, GoodFile);
+    session.blnLogResults = false;
+    ASSERT_TRUE(RestoreSavedState(session, services, file.string()));
+    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2452275.25);
+    EXPECT_EQ(session.EntryCalendarIndex, CalARC);
+    EXPECT_TRUE(session.MoveBack);
+    EXPECT_TRUE(session.Minus);
+    EXPECT_TRUE(session.SearchPrevious);
+    EXPECT_TRUE(session.Greenwich);
+    EXPECT_EQ(session.MoveStepIndex, 8);
+    EXPECT_EQ(session.TargetIndex, 11);
+    EXPECT_EQ(session.TimeZoneIndex, 35);
+    EXPECT_EQ(session.AppliedTimeZoneMinutes, 330);
+    EXPECT_EQ(session.RefreshPeriodIndex, 3);
+    EXPECT_FALSE(session.Repeating);
+    EXPECT_FALSE(session.Repeatedly);   // never restored on
+    EXPECT_TRUE(session.blnLogResults);
+    EXPECT_EQ(session.shown.eclipseReport, "Total solar eclipse\r\nSaros 145");
+    EXPECT_EQ(session.log.preferences.format, 1);
+    EXPECT_FALSE(session.log.preferences.calendars[CalCE]);
+    EXPECT_TRUE(session.log.preferences.calendars[CalJC]);
+    EXPECT_FALSE(session.log.preferences.calendars[CalQLW]);
+    EXPECT_FALSE(session.log.preferences.lunationAndAge);
+    EXPECT_TRUE(session.log.preferences.phaseAndIllumination);
+    EXPECT_EQ(session.MonthCalendarIndex, 3);
+    EXPECT_FALSE(session.ClockRunning);
+    EXPECT_FALSE(session.RestoringState);
+    EXPECT_EQ(view.saveEnabled, 0);
+    // Shown, recorded in the history and logged (logging was saved as on).
+    ASSERT_EQ(session.history.entries.size(), 1u);
+    const std::string arcDate = session.shown.lines[CalARC].shortText;   // the ARC line of 2001-12-31
+    EXPECT_EQ(arcDate.substr(arcDate.size() - 4), " ARC");
+    EXPECT_EQ(session.history.entries[0].text, arcDate + " 18:00 (Greenwich; local = GMT+05:30)");
+    EXPECT_NE(session.log.text.find("Restore saved state on startup\r\n" + arcDate + " 18:00"), std::string::npos)
+        << session.log.text;
+}
+
+TEST_F(SavedStateFiles, SaveThenRestoreGivesBackEveryItem)
+{
+    // Several sessions: both scales, zones west and east, every option flipped.
+    const struct { double ajd; int16_t zone; bool greenwich; int16_t entry; } cases[] = {
+        {552283.0, 0, false, CalQLW}, {2451545.123456789, 24, true, CalAJD},
+        {3912515.0, 48, false, CalVK}, {2460000.5, 4, true, CalCJD},
+    };
+    for (const auto& c : cases) {
+        Session a;
+        a.dblCurrentAJDate = c.ajd;
+        a.TimeZoneIndex = c.zone;
+        a.Greenwich = c.greenwich;
+        a.EntryCalendarIndex = c.entry;
+        a.MoveBack = c.greenwich;
+        a.Minus = !c.greenwich;
+        a.SearchPrevious = c.greenwich;
+        a.MoveStepIndex = 19;
+        a.TargetIndex = 15;
+        a.RefreshPeriodIndex = 0;
+        a.blnLogResults = !c.greenwich;
+        a.shown.eclipseReport = "line one\nline two";
+        a.log.preferences.format = c.greenwich ? 1 : 0;
+        a.log.preferences.calendars[CalDVG] = false;
+        a.log.preferences.lunationAndAge = c.greenwich;
+        a.MonthCalendarIndex = 4;
+        ASSERT_TRUE(SaveState(a, services, file.string()));
+        Session b;
+        ASSERT_TRUE(RestoreSavedState(b, services, file.string())) << ReadFile(file);
+        EXPECT_EQ(FormatSavedState(CaptureState(b)), FormatSavedState(CaptureState(a)));
+        EXPECT_DOUBLE_EQ(b.dblCurrentAJDate, c.ajd);
+        EXPECT_EQ(b.TimeZoneIndex, c.zone);
+        EXPECT_EQ(b.Greenwich, c.greenwich);
+        EXPECT_EQ(b.EntryCalendarIndex, c.entry);
+        EXPECT_EQ(b.shown.eclipseReport, "line one\nline two");
+        EXPECT_EQ(b.log.preferences.calendars, a.log.preferences.calendars);
+        EXPECT_EQ(b.MonthCalendarIndex, 4);
+    }
+}
+
+TEST_F(SavedStateFiles, FilesThatRestoreNothing)
+{
+    std::vector<std::pair<std::string, std::string>> cases{
+        {"empty", ""},
+        {"binary", std::string("\x00\x01\x02\xff", 4) + GoodFile},
+        {"no closing quote", GoodFile.substr(0, GoodFile.find("Saros"))},
+        {"instant too early", "552282.9" + GoodFile.substr(GoodFile.find('\r'))},
+        {"instant too late", "3912515.5" + GoodFile.substr(GoodFile.find('\r'))},
+        {"instant not finite", "inf" + GoodFile.substr(GoodFile.find('\r'))},
+        {"instant not a number", "x2452275" + GoodFile.substr(GoodFile.find('\r'))},
+        {"entry calendar 9", "2452275.25\r\n9" + GoodFile.substr(GoodFile.find("\r\n0\r\n0\r\n0"))},
+        {"zone 49", "2452275.25\r\n2\r\n0\r\n0\r\n0\r\n-1\r\n8\r\n11\r\n49" + GoodFile.substr(GoodFile.find("\r\n3\r\n1\r\n1"))},
+        {"report not quoted", "2452275.25\r\n2\r\n0\r\n0\r\n0\r\n-1\r\n8\r\n11\r\n35\r\n3\r\n1\r\n1\r\nTotal\r\n" +
+                                  GoodFile.substr(GoodFile.find("\"Looking"))},
+        {"over-long item", "2452275.25\r\n2\r\n0\r\n0\r\n0\r\n-1\r\n8\r\n11\r\n35\r\n3\r\n1\r\n1\r\n\"" +
+                               std::string(SavedStateItemMaxBytes + 1, 'x') + "\"\r\n" +
+                               GoodFile.substr(GoodFile.find("\"Looking"))},
+        {"box value 2", GoodFile.substr(0, GoodFile.rfind("0\r\n0\r\n3\r\n")) + "2\r\n0\r\n3\r\n"},
+    };
+    // Cut after item N, for a few N.
+    size_t at = 0;
+    for (int item = 1; item <= 26; ++item) {
+        at = GoodFile.find('\n', GoodFile[at] == '"' ? GoodFile.find('"', at + 1) : at) + 1;
+        if (item == 1 || item == 8 || item == 12 || item == 13 || item == 26)
+            cases.push_back({"cut after item " + std::to_string(item), GoodFile.substr(0, at)});
+    }
+    for (const auto& [name, bytes] : cases) {
+        WriteFile(file, bytes);
+        Session s;
+        s.dblCurrentAJDate = 2400000.0;
+        s.TimeZoneIndex = 10;
+        const std::string before = FormatSavedState(CaptureState(s));
+        EXPECT_FALSE(RestoreSavedState(s, services, file.string())) << name;
+        EXPECT_EQ(FormatSavedState(CaptureState(s)), before) << name;   // nothing applied
+        EXPECT_TRUE(s.history.entries.empty()) << name;
+    }
+    EXPECT_FALSE(RestoreSavedState(session, services, (folder / "missing").string()));
+    EXPECT_FALSE(RestoreSavedState(session, services, ""));
+    EXPECT_TRUE(dialogs.boxes().empty());   // restoring never shows a message
+}
+
+TEST_F(SavedStateFiles, LineEndsAndTheSarosTarget)
+{
+    std::string lf = GoodFile;
+    for (size_t p; (p = lf.find("\r\n")) != std::string::npos;)
+        lf.erase(p, 1);
+    SavedState a, b;
+    ASSERT_TRUE(ParseSavedState(GoodFile, a));
+    ASSERT_TRUE(ParseSavedState(lf, b));   // LF only reads the same (the report keeps its own break)
+    EXPECT_EQ(b.eclipseReport, "Total solar eclipse\nSaros 145");
+    b.eclipseReport = a.eclipseReport;
+    EXPECT_EQ(FormatSavedState(a), FormatSavedState(b));
+    // The saros-series target comes back as "Lunar or solar eclipse".
+    std::string saros = GoodFile;
+    saros.replace(saros.find("\r\n11\r\n"), 6, "\r\n13\r\n");
+    ASSERT_TRUE(ParseSavedState(saros, a));
+    EXPECT_EQ(a.target, TargetEclipseIndex);
+}
+
+TEST_F(SavedStateFiles, AFailedSaveLeavesTheLastGoodFile)
+{
+    WriteFile(file, GoodFile);
+    std::string error;
+    for (size_t cut : {size_t{0}, size_t{1}, size_t{40}, GoodFile.size() - 1}) {
+        EXPECT_FALSE(shell::WriteFileAtomically(file.string(), std::string(300, 'x'), error, cut)) << cut;
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(ReadFile(file), GoodFile) << cut;
+    }
+    // No temporary file is left beside it.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++files;
+    EXPECT_EQ(files, 1);
+    // A folder that does not exist: the message names the reason.
+    session.dblCurrentAJDate = 2451545.0;
+    EXPECT_FALSE(SaveState(session, services, (folder / "no" / "such" / "lunavex.usr").string()));
+    ASSERT_NE(dialogs.last(), nullptr);
+    EXPECT_EQ(dialogs.last()->title, "Save state");
+    EXPECT_EQ(dialogs.last()->text, "Error when attempting to save the state: No such file or directory");
+    EXPECT_EQ(view.saveEnabled, 1);
+    EXPECT_FALSE(SaveState(session, services, ""));
+    EXPECT_EQ(dialogs.last()->text.rfind("Error when attempting to save the state: there is no folder", 0), 0u);
+}
+
+TEST_F(SavedStateFiles, ResetAsksAboutTheLogPreferences)
+{
+    for (const bool yes : {false, true}) {
+        Session s;
+        s.EntryCalendarIndex = CalVK;
+        s.Greenwich = true;
+        s.MoveBack = true;
+        s.TargetIndex = 11;
+        s.MoveStepIndex = 9;
+        s.blnLogResults = true;
+        s.MonthCalendarIndex = 3;
+        s.log.preferences.format = 1;
+        s.log.preferences.calendars.fill(false);
+        s.log.preferences.phaseAndIllumination = false;
+        dialogs.queueAnswer(yes ? ui::MsgBoxAnswer::Yes : ui::MsgBoxAnswer::No);
+        clock.setUtcOffsetMinutes(-600);
+        ResetState(s, services);
+        EXPECT_EQ(dialogs.last()->text, "Reset log preferences also?");
+        EXPECT_EQ(dialogs.last()->title, "Reset");
+        EXPECT_EQ(dialogs.last()->buttons, ui::MsgBoxButtons::YesNo);
+        EXPECT_EQ(dialogs.last()->icon, ui::MsgBoxIcon::None);
+        EXPECT_EQ(s.EntryCalendarIndex, CalCE);
+        EXPECT_FALSE(s.Greenwich);
+        EXPECT_FALSE(s.MoveBack);
+        EXPECT_EQ(s.TargetIndex, 0);
+        EXPECT_EQ(s.MoveStepIndex, 2);
+        EXPECT_FALSE(s.blnLogResults);
+        EXPECT_EQ(s.MonthCalendarIndex, 3);          // left as it was
+        EXPECT_EQ(s.TimeZoneIndex, 4);               // GMT - 10:00, the computer's
+        EXPECT_TRUE(s.ClockRunning);                 // ... and "Now"
+        EXPECT_DOUBLE_EQ(s.dblCurrentAJDate, 2461387.0 + 9.5 / 24 + 10.0 / 24 - 0.5 - 0.0);
+        EXPECT_EQ(s.log.preferences.format, yes ? 0 : 1);
+        EXPECT_EQ(s.log.preferences.calendars[CalCE], yes);
+        EXPECT_EQ(s.log.preferences.phaseAndIllumination, yes);
+        EXPECT_FALSE(s.log.preferences.calendars[CalQLW]);   // keeps its value either way
+    }
+}
+
+TEST(SavedStateZones, NearestZoneOfTheComputer)
+{
+    const struct { int minutes; int16_t index; } cases[] = {
+        {0, 24}, {330, 35}, {-600, 4}, {345, 36},   // +05:45 halfway: away from Greenwich {-210, 17}, {720, 48}, {780, 48}, {840, 48}, {-720, 0},
+        {-690, 1}, {15, 25},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NearestTimeZoneIndex(c.minutes), c.index) << c.minutes;
+}
+
+TEST(SavedStateZones, SystemClockOffsetFollowsTZ)
+{
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    const struct { const char* tz; int minutes; } cases[] = {{"UTC0", 0}, {"IST-5:30", 330}, {"HST10", -600}};
+    for (const auto& c : cases) {
+        setenv("TZ", c.tz, 1);
+        EXPECT_EQ(shell::SystemClock().utcOffsetMinutes(), c.minutes) << c.tz;
+    }
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+}
+
+} // namespace
