@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Lunavex needs, only those that are missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build ccache qt6-base-dev libgtest-dev libgmock-dev
+packages=(g++ clang libclang-rt-dev cmake ninja-build ccache qt6-base-dev libgtest-dev libgmock-dev
           libbenchmark-dev libstb-dev fonts-dejavu-core xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

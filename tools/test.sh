@@ -21,3 +21,7 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j "$jobs"
 echo "== all tests (release)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/release -j "$jobs" --output-on-failure
+
+echo "== fuzz smoke (every target a few seconds on its corpus)"
+fuzz/build.sh
+fuzz/run.sh 5
