@@ -322,3 +322,29 @@ TEST(SavedStateZones, SystemClockOffsetFollowsTZ)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SavedStateFolder, TheFileLivesInTheMakersFolderOrNowhere)
+{
+    const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "";
+    const std::filesystem::path base = std::filesystem::temp_directory_path() / "lunavex-xdg";
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base);
+    setenv("XDG_CONFIG_HOME", base.string().c_str(), 1);
+    EXPECT_EQ(UserDataFilePath(), (base / "Quorin Systems" / "lunavex.usr").string());
+    EXPECT_TRUE(std::filesystem::is_directory(base / "Quorin Systems"));   // created
+    // A data folder that cannot be made (its parent is a file): no path, so
+    // saving reports it and the restore fails silently.
+    std::ofstream(base / "file") << "x";
+    setenv("XDG_CONFIG_HOME", (base / "file").string().c_str(), 1);
+    EXPECT_EQ(UserDataFilePath(), "");
+    if (oldXdg)
+        setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(base);
+}
+
+} // namespace
