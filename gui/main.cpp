@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     lunavex::gui::applyLook(qapp);
 
     lunavex::ui::Application app;
-    lunavex::gui::QtServices services(app);
+    lunavex::gui::QtServices qtServices(app);
     lunavex::shell::SystemClock clock;
     lunavex::shell::SystemNumberSettings numbers;
     lunavex::shell::SpawnLauncher launcher;
