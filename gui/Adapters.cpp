@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace lunavex::gui {
@@ -468,17 +469,30 @@ void TextBoxAdapter::syncKind()
             line_->setCursorPosition(start);
         }
     } else {
-        const QString text = multiLineDisplay(m.text());
-        if (plain_->toPlainText() != text) plain_->setPlainText(text);
+        if (m.textRevision() != shownRevision_) {
+            if (shownRevision_ != ~0u && m.textRevision() == shownRevision_ + 1 &&
+                m.appendedFrom() != std::string::npos) {
+                QTextCursor tail(plain_->document());
+                tail.movePosition(QTextCursor::End);
+                tail.insertText(multiLineDisplay(m.text().substr(m.appendedFrom())));
+            } else {
+                const QString text = multiLineDisplay(m.text());
+                if (plain_->toPlainText() != text) plain_->setPlainText(text);
+            }
+            shownRevision_ = m.textRevision();
+        }
         plain_->setReadOnly(m.locked());
         plain_->setVerticalScrollBarPolicy(m.verticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-        const int start = displayIndexOf(m.text(), m.selStart());
-        const int end = displayIndexOf(m.text(), m.selStart() + m.selLength());
+        const bool atEnd = m.selLength() == 0 && m.selStart() == m.textLength();
+        const int docEnd = plain_->document()->characterCount() - 1;
+        const int start = atEnd ? docEnd : displayIndexOf(m.text(), m.selStart());
+        const int end = atEnd ? docEnd : displayIndexOf(m.text(), m.selStart() + m.selLength());
         QTextCursor c = plain_->textCursor();
         if (c.selectionStart() != start || c.selectionEnd() != end || c.position() != end) {
             c.setPosition(start);
             c.setPosition(end, QTextCursor::KeepAnchor);
             plain_->setTextCursor(c);
+            if (atEnd) plain_->ensureCursorVisible();
         }
     }
 }
@@ -513,6 +527,7 @@ void TextBoxAdapter::userEdited()
         const QTextCursor c = plain_->textCursor();
         const int a = modelCharOf(text, c.selectionStart());
         const int b = modelCharOf(text, c.selectionEnd());
+        shownRevision_ = ~0u;   // the widget holds the user's text: compare it again
         m.userSetText(std::move(text), a, b - a);
     }
     sync();

@@ -130,7 +130,9 @@ private:
 // A single-line box becomes a QLineEdit, a multi-line one a QPlainTextEdit
 // (decided when the widget is made). In a multi-line box, CR LF line ends of
 // the model show as plain line breaks; text the user edits gets CR LF line
-// ends back when the model's text had them.
+// ends back when the model's text had them. Text the model appends is
+// inserted at the widget's end (a growing log costs its new lines only),
+// and a caret at the model's end keeps the end in view.
 class TextBoxAdapter : public ControlAdapter {
 public:
     TextBoxAdapter(ui::TextBox& model, FormWindow& window, QWidget* parent);
@@ -147,6 +149,9 @@ private:
     void userMoved();
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* plain_ = nullptr;
+    // The model text revision the multi-line widget shows (~0u: unknown);
+    // a model that only appended since then gets its new end inserted.
+    unsigned shownRevision_ = ~0u;
 };
 
 class FrameAdapter : public ControlAdapter {

@@ -3,6 +3,7 @@
 // settings and web-page opener.
 #include "gui/FormWindow.h"
 #include "gui/QtServices.h"
+#include "gui/frmLogLayout.h"
 #include "gui/frmMainLayout.h"
 #include "main/frmMain.h"
 #include "session/SavedState.h"
@@ -39,6 +40,11 @@ int main(int argc, char** argv)
     lunavex::frmMain form(app, session, std::move(services));
     lunavex::gui::FormWindow window(form);
     lunavex::gui::LayoutMainWindow(window, form);
+    // The log windows stand beside the main window, each with its own title bar.
+    lunavex::gui::FormWindow logPreferencesWindow(form.LogPreferencesWindow());
+    lunavex::gui::LayoutLogPreferencesWindow(logPreferencesWindow, form.LogPreferencesWindow());
+    lunavex::gui::FormWindow logWindow(form.LogWindow());
+    lunavex::gui::LayoutLogWindow(logWindow, form.LogWindow());
     form.load();   // start-up: shows the window at the present instant
     return lunavex::gui::runEventLoop(app);
 }

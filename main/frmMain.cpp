@@ -40,6 +40,7 @@ frmMain::frmMain(ui::Application& app, Session& session, MainServices services)
     sessionServices_.timer = this;
     SetCaptions();
     ConnectHandlers();
+    ConnectLogHandlers();
     onLoad = [this] { Form_Load(); };
     onUnload = [this] { Form_Unload(); };
 }

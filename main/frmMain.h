@@ -11,9 +11,12 @@
 //   frmMain.cpp         controls, start-up, enable/focus operations, quit
 //   frmMainView.cpp     the display: what the operations redraw
 //   frmMainHandlers.cpp the controls' handlers, each calling one operation
+//   frmMainLog.cpp      "Log this result", the log preferences and the log viewer
 // The computer clock, the number settings and the web-page opener are
 // injected (MainServices); message boxes and timers come from the
 // application's services, so tests run the window without a screen.
+#include "log/frmLog.h"
+#include "log/frmLogPreferences.h"
 #include "session/Session.h"
 #include "session/SessionServices.h"
 #include "platform/ui/Ui.h"
@@ -191,6 +194,14 @@ public:
     void cmdSaveState_Click();
     void cmdReset_Click();
 
+    // ---- the log (frmMainLog.cpp) ----
+    void cmdLogThisResult_Click();
+    void cmdLogPreferences_Click();
+    void cmdViewLog_Click();
+    // The log windows: made with the main window, loaded on first use.
+    frmLog& LogWindow() { return logWindow_; }
+    frmLogPreferences& LogPreferencesWindow() { return logPreferencesWindow_; }
+
     // ---- SessionView ----
     void ShowTimeLine(const std::string& text) override;
     void ShowDates(const Session& s) override;
@@ -201,6 +212,7 @@ public:
     void ShowNowMode(bool on) override;
     void ShowHistory(const Session& s) override;
     void ShowLog(const Session& s) override;
+    void LogCleared() override;
     void ShowChoices(const Session& s) override;
     void EnableSaveState() override;
     void DisableSaveState() override;
@@ -220,11 +232,14 @@ private:
     void PaintCheckBox(ui::CheckBox& box);
     void DrawCheckMark();
     void OpenWebPage(std::string_view address);
+    void ConnectLogHandlers();
 
     Session& session_;
     MainServices services_;
     SessionServices sessionServices_;
     bool showingChoices_ = false;   // the view sets controls from the session
+    frmLogPreferences logPreferencesWindow_{app(), session_, sessionServices_};
+    frmLog logWindow_{app(), session_, sessionServices_, *this};
 };
 
 } // namespace lunavex

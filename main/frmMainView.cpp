@@ -82,8 +82,9 @@ void frmMain::ShowHistory(const Session& s)
 void frmMain::ShowLog(const Session& s)
 {
     // "Log this result" is usable while a result is held back.
-    cmdLogThisResult.setEnabled(!s.log.strPendingLogHeading.empty());
+    cmdLogThisResult.setEnabled(s.log.LogThisResultEnabled);
     cmdViewLog.setEnabled(!s.log.text.empty());
+    logWindow_.ShowLogText();
 }
 
 void frmMain::ShowChoices(const Session& s)
@@ -100,6 +101,7 @@ void frmMain::ShowChoices(const Session& s)
     (s.Minus ? optMinus : optPlus).setValue(true);
     cboMonthCalendar.setListIndex(s.MonthCalendarIndex);
     chkLog.setValue(s.blnLogResults ? 1 : 0);
+    logPreferencesWindow_.ShowPreferences();
     showingChoices_ = false;
     HighlightEntryCalendar();
 }

@@ -11,6 +11,7 @@
 #include "session/SessionState.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ struct LogPreferences {
     int16_t format = 0;
 };
 
+// Bytes the log holds at most: some 40,000 entries, more than a day's work.
+inline constexpr std::size_t LogCapacityBytes = 16u * 1024u * 1024u;
+
 // The log: its text (CR LF line ends), the result held back while logging
 // is off, and the preferences.
 struct LogState {
@@ -56,6 +60,14 @@ struct LogState {
     std::string strPendingLogHeading;
     std::string strPendingLogExtra;
     LogPreferences preferences;
+    // "Log this result" is usable (a result is held back).
+    bool LogThisResultEnabled = false;
+    // The log is full when an entry would take the text beyond this.
+    std::size_t capacity = LogCapacityBytes;
+    // Counts every change of the text other than an entry appended (the
+    // clear, the user's edits in the viewer), so a viewer that has shown
+    // the text can append only what is new.
+    uint32_t rewrites = 0;
 };
 
 // What the display panel shows of the current instant, as the redraw

@@ -49,6 +49,8 @@ public:
     virtual void ShowHistory(const Session& s) = 0;
     // The log text or its pending result changed.
     virtual void ShowLog(const Session& s) = 0;
+    // The log was cleared on the user's word (the viewer closes).
+    virtual void LogCleared() {}
     // The choices of the lists and options (after an operation changed one).
     virtual void ShowChoices(const Session& s) = 0;
     // The save button becomes usable (the shown state changed).

@@ -29,8 +29,24 @@ std::size_t utf8Offset(const std::string& text, int chars)
 
 void TextBox::assignText(std::string text)
 {
+    if (text != text_) {
+        ++revision_;
+        appendedFrom_ = std::string::npos;
+    }
     text_ = std::move(text);
     length_ = utf8Length(text_);
+}
+
+void TextBox::appendText(std::string_view text)
+{
+    if (text.empty()) return;
+    appendedFrom_ = text_.size();
+    ++revision_;
+    text_.append(text);
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++length_;
+    notifyChanged();
+    if (onChange) onChange();
 }
 
 void TextBox::setText(std::string text)

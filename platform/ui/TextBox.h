@@ -7,6 +7,8 @@
 // MaxLength (0 = no limit) only limits what the user types.
 #include "platform/ui/Control.h"
 
+#include <string_view>
+
 namespace lunavex::ui {
 
 class TextBox : public Control {
@@ -30,6 +32,16 @@ public:
     // Replaces the selection (or inserts at the caret); the caret ends after
     // the inserted text. Runs onChange when the text changes.
     void setSelText(const std::string& text);
+    // Appends text at the end; the caret and selection stay where they are.
+    // Costs the appended text's length, not the whole text's. Runs onChange
+    // when text is not empty.
+    void appendText(std::string_view text);
+    // Counts the changes of the text; with appendedFrom() a view that has
+    // shown revision textRevision() - 1 can add only the new end.
+    unsigned textRevision() const { return revision_; }
+    // Byte offset where the last change appended its text, or npos when the
+    // last change was not an append.
+    std::size_t appendedFrom() const { return appendedFrom_; }
 
     bool multiLine() const { return multiLine_; }
     void setMultiLine(bool on);
@@ -62,6 +74,8 @@ private:
     bool vScroll_ = false;
     bool locked_ = false;
     int maxLength_ = 0;
+    unsigned revision_ = 0;
+    std::size_t appendedFrom_ = std::string::npos;
 };
 
 // Character helpers on UTF-8 text, shared with the binding.
