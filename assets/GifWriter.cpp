@@ -3,7 +3,7 @@
 // header, logical screen with a global colour table, one image descriptor,
 // the LZW minimum code size, the codes in sub-blocks of at most 255 bytes,
 // and the trailer.
-#include "GifWriter.h"
+#include "assets/GifWriter.h"
 
 #include <algorithm>
 #include <fstream>

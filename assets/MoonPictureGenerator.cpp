@@ -50,7 +50,7 @@
 #define STBIW_STATIC
 #include <stb/stb_image_write.h>
 
-#include "GifWriter.h"
+#include "assets/GifWriter.h"
 
 #include <algorithm>
 #include <cctype>
