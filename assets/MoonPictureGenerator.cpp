@@ -95,24 +95,25 @@ Vec3 SunAtElongation(double e) { return {std::sin(e), 0.0, -std::cos(e)}; }
 struct Disc {
     int size;        // pixels per side
     double cx, cy;   // centre
-    double radius;   // the disc's pixels: see byCoverage
-    // false: a pixel belongs to the disc when its centre lies within
-    // radius (the main pictures, whose discs the program's overpainting
-    // repeats); true: when at least a quarter of its samples lie within
-    // the disc (the day pictures: a thin crescent a pixel wide still shows).
+    double radius;   // the sphere's outline lies half a pixel beyond
+    // Which pixels show sunlit Moon. false: those whose centre lies within
+    // radius and on the sunlit side (the main pictures, whose discs the
+    // program's overpainting repeats); true: those with at least a quarter
+    // of their samples sunlit (the day pictures: a crescent thinner than a
+    // pixel still shows).
     bool byCoverage;
 };
 
 constexpr int kMainSize = 90;
 constexpr double kMainRadius = 43.8;   // "about 44"; no lone pixels on the axes
 
-struct PictureSpec {
+struct MainPicture {
     const char* baseName;
     Vec3 sun;
     int cx, cy;   // disc centre, pixels
 };
 
-const std::array<PictureSpec, 4> kPictures{{
+const std::array<MainPicture, 4> kMainPictures{{
     {"darkmoon", {0, 0, -1}, 44, 45},
     {"1stquarter", {1, 0, 0}, 44, 45},
     {"fullmoon", {0, 0, 1}, 44, 45},
@@ -503,10 +504,10 @@ int main(int argc, char** argv)
     };
 
     std::vector<Image> main;
-    for (const PictureSpec& spec : kPictures) {
-        const Disc disc{kMainSize, double(spec.cx), double(spec.cy), kMainRadius, false};
-        main.push_back(Render(spec.sun, disc));
-        const std::string path = outDir + "/" + spec.baseName + ".bmp";
+    for (const MainPicture& pic : kMainPictures) {
+        const Disc disc{kMainSize, double(pic.cx), double(pic.cy), kMainRadius, false};
+        main.push_back(Render(pic.sun, disc));
+        const std::string path = outDir + "/" + pic.baseName + ".bmp";
         report(WriteBmp(path, main.back()), path);
     }
 
