@@ -1,31 +1,56 @@
-// moon_picture_generator: draws the four Moon pictures of the main window
-// (darkmoon.bmp, 1stquarter.bmp, fullmoon.bmp, lastquarter.bmp).
+// moon_picture_generator: draws the Moon pictures of the program:
+//  - the four pictures of the main window (darkmoon.bmp, 1stquarter.bmp,
+//    fullmoon.bmp, lastquarter.bmp), 90 x 90 pixels, 24-bit BMP;
+//  - the thirty day pictures of the lunation calendar page (day1.gif ...
+//    day32.gif without day8 and day24), 52 x 52 pixels, GIF.
 //
-// Each picture is 90 x 90 pixels, 24-bit BMP. The Moon is a disc of radius
-// 44 pixels; every pixel whose centre lies outside the disc has the key
-// colour red 200, green 0, blue 0, which the program replaces by the window
-// background. Disc centres (x right, y down):
+// Key colour. Every pixel that does not show sunlit Moon -- outside the
+// disc, and the whole unlit part of the disc -- has the key colour red 200,
+// green 0, blue 0 (colour value 200), which the program replaces by the
+// window background. The main window paints the unlit part of crescent and
+// gibbous phases over these pictures in that same background colour, so
+// every phase shows the unlit side alike: as the background, the Moon
+// visible by its sunlit part only.
+//
+// Main pictures: the disc has a radius of 43.8 pixels ("about 44") around
 //   darkmoon, 1stquarter, fullmoon   (44, 45)
 //   lastquarter                      (46, 44)
-// so that the program's overpainting of crescents and gibbous phases, which
-// uses these centres, meets the picture's own disc.
+// (x right, y down), the centres the program's overpainting of crescents
+// and gibbous phases uses, so that it meets the picture's own disc.
+//
+// Day pictures: the same Moon scaled down, a disc of radius 25 pixels
+// centred on (25.5, 25.5), i.e. between the middle pixels, so one pixel of
+// key colour remains around it as around the main pictures' discs. A pixel
+// shows sunlit Moon when at least 4 of its 16 samples do. Day n shows the
+// Moon n - 1 days after new moon of a mean lunation (29.530588861 days),
+// taken modulo the lunation: day 1 new, day 8.4 first quarter, day 15.8
+// full, day 23.1 last quarter, days 31 and 32 the first days of the next
+// lunation (0.47 and 1.47 days after new). Days 8 and 24 are not drawn:
+// the calendar shows its quarter days with the quarter pictures. A day
+// whose Moon is less than 1 % illuminated (days 1, 30, 31) is a dark Moon,
+// all key colour, as the main window's dark-moon picture.
 //
 // The surface is rendered, not painted by hand: the near side is a sphere in
 // orthographic projection; the maria are soft patches at their selenographic
 // positions, roughened with value noise; a few young bright craters (Tycho,
 // Copernicus, Kepler, Aristarchus) add highlights; the lit part follows a
-// Lommel-Seeliger-like law with a mild limb darkening; the unlit part is a dim
-// grey-blue ("earthshine") so that the dark Moon stays visible on navy.
-// Everything is deterministic: the same program writes the same bytes.
+// Lommel-Seeliger-like law with a mild limb darkening and fades into the
+// navy window background over the last pixels before the terminator, as the
+// limb fades into it. Everything is deterministic: the same program writes
+// the same bytes.
 //
 // Usage: moon_picture_generator [OUTPUT_DIR] [--preview PREVIEW_DIR [SCALE]]
-//   writes the four BMP files into OUTPUT_DIR (default: current folder);
-//   with --preview also writes moon_pictures_preview.png, the four pictures
-//   side by side, scaled up SCALE times (default 4) on the navy window
-//   background, for looking at.
+//   writes the four BMP files and the thirty GIF files into OUTPUT_DIR
+//   (default: current folder); with --preview also writes
+//   moon_pictures_preview.png (the four main pictures side by side) and
+//   moon_day_pictures_preview.png (the thirty day pictures, ten a row),
+//   scaled up SCALE times (default 4), the key colour shown as the navy
+//   window background, for looking at.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBIW_STATIC
 #include <stb/stb_image_write.h>
+
+#include "assets/GifWriter.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,32 +67,81 @@
 
 namespace {
 
-constexpr int kSize = 90;          // pixels per side
-constexpr double kRadius = 43.8;   // disc radius, pixels ("about 44"; no lone pixels on the axes)
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180.0;
+constexpr double kMeanSynodicMonth = 29.530588861;   // days
 
 struct Rgb {
     double r = 0, g = 0, b = 0;
 };
 
-constexpr std::array<uint8_t, 3> kKeyColour{200, 0, 0};   // red 200: outside the disc
-constexpr Rgb kNavy{0, 0, 128};                            // window background
+using Rgb8 = lunavex::assets::Rgb8;
+constexpr Rgb8 kKeyColour{200, 0, 0};   // red 200: no sunlit Moon here
+constexpr Rgb kNavy{0, 0, 128};         // window background
+constexpr Rgb8 kNavy8{0, 0, 128};
 
-enum class Lighting { Dark, FirstQuarter, Full, LastQuarter };
+struct Vec3 {
+    double x, y, z;   // x right, y up, z towards the viewer
+};
 
-struct PictureSpec {
+// Direction of the Sun seen from the Moon for an elongation e of the Moon
+// from the Sun (radians): (sin e, 0, -cos e). New Moon (e = 0): the Sun
+// behind the Moon; first quarter (90 degrees): lit on the right; full
+// (180): lit face on; last quarter (270): lit on the left.
+Vec3 SunAtElongation(double e) { return {std::sin(e), 0.0, -std::cos(e)}; }
+
+// A picture's square and the Moon's disc in it (pixel centres at whole
+// coordinates, x right, y down).
+struct Disc {
+    int size;        // pixels per side
+    double cx, cy;   // centre
+    double radius;   // the sphere's outline lies half a pixel beyond
+    // Which pixels show sunlit Moon. false: those whose centre lies within
+    // radius and on the sunlit side (the main pictures, whose discs the
+    // program's overpainting repeats); true: those with at least a quarter
+    // of their samples sunlit (the day pictures: a crescent thinner than a
+    // pixel still shows).
+    bool byCoverage;
+};
+
+constexpr int kMainSize = 90;
+constexpr double kMainRadius = 43.8;   // "about 44"; no lone pixels on the axes
+
+struct MainPicture {
     const char* baseName;
-    Lighting lighting;
+    Vec3 sun;
     int cx, cy;   // disc centre, pixels
 };
 
-constexpr std::array<PictureSpec, 4> kPictures{{
-    {"darkmoon", Lighting::Dark, 44, 45},
-    {"1stquarter", Lighting::FirstQuarter, 44, 45},
-    {"fullmoon", Lighting::Full, 44, 45},
-    {"lastquarter", Lighting::LastQuarter, 46, 44},
+const std::array<MainPicture, 4> kMainPictures{{
+    {"darkmoon", {0, 0, -1}, 44, 45},
+    {"1stquarter", {1, 0, 0}, 44, 45},
+    {"fullmoon", {0, 0, 1}, 44, 45},
+    {"lastquarter", {-1, 0, 0}, 46, 44},
 }};
+
+constexpr int kDaySize = 52;
+constexpr Disc kDayDisc{kDaySize, 25.5, 25.5, 24.5, true};
+// The days of the lunation calendar that have a picture of their own.
+constexpr std::array<int, 30> kDays{1,  2,  3,  4,  5,  6,  7,  9,  10, 11, 12, 13, 14, 15, 16,
+                                    17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 32};
+
+// Elongation shown by day n: n - 1 days after new moon, modulo the mean lunation.
+double ElongationOfDay(int day)
+{
+    const double age = std::fmod(day - 1.0, kMeanSynodicMonth);
+    return 2.0 * kPi * age / kMeanSynodicMonth;
+}
+
+// The Sun of day n's picture. Below 1 % illumination the day is a dark
+// Moon, as the main window shows it (its dark-moon picture below 1 %): no
+// lone sunlit pixels at the limb.
+Vec3 SunOfDay(int day)
+{
+    const double e = ElongationOfDay(day);
+    const double illuminated = (1.0 - std::cos(e)) / 2.0;
+    return illuminated < 0.01 ? Vec3{0, 0, -1} : SunAtElongation(e);
+}
 
 // ---- deterministic 3-D value noise --------------------------------------
 
@@ -229,12 +303,12 @@ double Albedo(const SurfacePoint& p)
     return albedo;
 }
 
-// Colour of one point of the disc (x, y in picture pixels).
-Rgb Shade(Lighting lighting, double px, double py, int cx, int cy)
+// Where a point of the picture lies on the sphere.
+SurfacePoint PointOnSphere(double px, double py, const Disc& disc)
 {
-    const double edge = kRadius + 0.5;   // the disc reaches the outer edge of its last pixels
-    const double u = (px - cx) / edge;
-    const double v = (cy - py) / edge;
+    const double edge = disc.radius + 0.5;   // the disc reaches the outer edge of its last pixels
+    const double u = (px - disc.cx) / edge;
+    const double v = (disc.cy - py) / edge;
     const double rho2 = u * u + v * v;
     SurfacePoint p{};
     p.x = u;
@@ -242,69 +316,95 @@ Rgb Shade(Lighting lighting, double px, double py, int cx, int cy)
     p.z = std::sqrt(std::max(0.0, 1.0 - rho2));
     p.latRad = std::asin(std::clamp(v, -1.0, 1.0));
     p.lonRad = std::atan2(u, p.z);
+    return p;
+}
+
+// Cosine of the Sun's incidence at a point; sunlit where it is positive.
+double Incidence(const SurfacePoint& p, const Vec3& sun) { return p.x * sun.x + p.y * sun.y + p.z * sun.z; }
+
+// Colour of one point of the disc (x, y in picture pixels): the sunlit
+// surface, or the navy background where the Sun does not reach.
+Rgb Shade(const Vec3& sun, double px, double py, const Disc& disc)
+{
+    const SurfacePoint p = PointOnSphere(px, py, disc);
+    const double mu0 = Incidence(p, sun);
+    if (mu0 <= 0)
+        return kNavy;
     const double albedo = Albedo(p);
 
-    // Earthshine: the unlit surface, dim grey-blue, faint maria still showing.
+    // A faint grey-blue floor under the lit surface keeps the dark maria
+    // from turning black (the screen blend below).
     const double limbDark = 0.78 + 0.22 * std::sqrt(p.z);
     const double ashen = (0.80 + 0.20 * albedo) * limbDark;
-    const Rgb dark{62.0 * ashen, 68.0 * ashen, 98.0 * ashen};
+    const Rgb floor{62.0 * ashen, 68.0 * ashen, 98.0 * ashen};
 
     // Sunlight: Lommel-Seeliger-like law, normalised to 1 at full Moon.
-    double sunX = 0, sunZ = 1;   // direction of the Sun seen from the Moon
-    switch (lighting) {
-    case Lighting::Dark: return dark;
-    case Lighting::FirstQuarter: sunX = 1; sunZ = 0; break;
-    case Lighting::LastQuarter: sunX = -1; sunZ = 0; break;
-    case Lighting::Full: break;
-    }
-    const double mu0 = p.x * sunX + p.z * sunZ;   // cosine of the incidence
-    if (mu0 <= 0)
-        return dark;
     const double mu = p.z;                        // cosine of the emergence
     double law = std::min(1.0, 2.0 * mu0 / (mu0 + mu + 1e-9));
     law = std::pow(law, 0.55);
     const double brightness = albedo * law * (0.80 + 0.20 * std::sqrt(mu));
     const Rgb lit{222.0 * brightness, 219.0 * brightness, 210.0 * brightness};
-
-    // Screen blend: the lit surface over the earthshine, so the terminator
-    // fades into the dim side without a seam.
     auto screen = [](double a, double b) { return 255.0 - (255.0 - a) * (255.0 - std::min(255.0, b)) / 255.0; };
-    return {screen(dark.r, lit.r), screen(dark.g, lit.g), screen(dark.b, lit.b)};
+    const Rgb surface{screen(floor.r, lit.r), screen(floor.g, lit.g), screen(floor.b, lit.b)};
+
+    // Towards the terminator the surface fades into the background, as
+    // the limb does, so the boundary of the lit part has no seam.
+    const double alpha = std::clamp(law / 0.35, 0.0, 1.0);
+    return {alpha * surface.r + (1 - alpha) * kNavy.r, alpha * surface.g + (1 - alpha) * kNavy.g,
+            alpha * surface.b + (1 - alpha) * kNavy.b};
 }
 
-using Image = std::vector<std::array<uint8_t, 3>>;   // row-major, y down
+using Image = std::vector<Rgb8>;   // row-major, y down
 
 uint8_t ToByte(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
-Image Render(const PictureSpec& spec)
+// Main pictures: a pixel shows sunlit Moon when its centre lies within the
+// disc and on the sunlit side; day pictures: when at least 4 of its 4 x 4
+// samples do. Every other pixel has the key colour. A sunlit pixel is the
+// mean of its 4 x 4 samples, those beyond the limb or the terminator taken
+// as the navy background (a smooth outline against navy).
+Image Render(const Vec3& sun, const Disc& disc)
 {
-    constexpr int kSub = 4;   // 4 x 4 samples per pixel
-    Image img(kSize * kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const double dx = x - spec.cx, dy = spec.cy - y;
-            auto& out = img[y * kSize + x];
-            if (dx * dx + dy * dy > kRadius * kRadius) {   // inside the program's mask of radius 44
-                out = kKeyColour;
-                continue;
+    constexpr int kSub = 4;
+    constexpr int kMinSunlitSamples = 4;
+    const double edge = disc.radius + 0.5;   // the sphere's outline
+    Image img(static_cast<size_t>(disc.size) * disc.size);
+    for (int y = 0; y < disc.size; ++y) {
+        for (int x = 0; x < disc.size; ++x) {
+            auto& out = img[static_cast<size_t>(y) * disc.size + x];
+            out = kKeyColour;
+            if (!disc.byCoverage) {
+                const double dx = x - disc.cx, dy = disc.cy - y;
+                if (dx * dx + dy * dy > disc.radius * disc.radius)
+                    continue;
+                if (Incidence(PointOnSphere(x, y, disc), sun) <= 0)
+                    continue;
             }
             Rgb sum;
+            int sunlit = 0;
             for (int sy = 0; sy < kSub; ++sy)
                 for (int sx = 0; sx < kSub; ++sx) {
                     const double px = x - 0.5 + (sx + 0.5) / kSub;
                     const double py = y - 0.5 + (sy + 0.5) / kSub;
-                    const double ex = px - spec.cx, ey = spec.cy - py;
-                    // Samples beyond the limb show the window background, which
-                    // smooths the outline against navy.
-                    const Rgb c = (std::hypot(ex, ey) > kRadius + 0.5) ? kNavy
-                                                                       : Shade(spec.lighting, px, py, spec.cx, spec.cy);
+                    const double ex = px - disc.cx, ey = disc.cy - py;
+                    const bool onDisc = std::hypot(ex, ey) <= edge;
+                    if (onDisc && Incidence(PointOnSphere(px, py, disc), sun) > 0)
+                        ++sunlit;
+                    const Rgb c = onDisc ? Shade(sun, px, py, disc) : kNavy;
                     sum.r += c.r;
                     sum.g += c.g;
                     sum.b += c.b;
                 }
+            if (disc.byCoverage && sunlit < kMinSunlitSamples)
+                continue;
             constexpr double n = kSub * kSub;
-            out = {ToByte(sum.r / n), ToByte(sum.g / n), ToByte(sum.b / n)};
-            if (out == kKeyColour)   // never let a disc pixel read as the key colour
+            const Rgb8 mean{ToByte(sum.r / n), ToByte(sum.g / n), ToByte(sum.b / n)};
+            // A pixel at the terminator that has faded wholly into the
+            // background counts as unlit: one colour for the unlit side.
+            if (mean == kNavy8)
+                continue;
+            out = mean;
+            if (out == kKeyColour)   // never let a sunlit pixel read as the key colour
                 out[1] = 1;
         }
     }
@@ -319,6 +419,7 @@ void PutLe(std::vector<uint8_t>& buf, size_t at, uint32_t v, int bytes)
 
 bool WriteBmp(const std::string& path, const Image& img)
 {
+    constexpr int kSize = kMainSize;
     constexpr uint32_t rowBytes = (kSize * 3 + 3) / 4 * 4;   // rows padded to 4 bytes: 272
     constexpr uint32_t dataBytes = rowBytes * kSize;
     constexpr uint32_t headerBytes = 14 + 40;
@@ -349,22 +450,27 @@ bool WriteBmp(const std::string& path, const Image& img)
     return static_cast<bool>(f);
 }
 
-// The pictures side by side, scaled up, the key colour shown as navy.
-bool WritePreview(const std::string& path, const std::vector<Image>& imgs, int scale)
+// The pictures in rows of `perRow`, scaled up, the key colour shown as navy.
+bool WritePreview(const std::string& path, const std::vector<Image>& imgs, int size, int perRow, int scale)
 {
-    const int side = kSize * scale;
-    const int width = side * static_cast<int>(imgs.size());
-    std::vector<uint8_t> rgb(static_cast<size_t>(width) * side * 3);
-    for (size_t i = 0; i < imgs.size(); ++i)
+    const int side = size * scale;
+    const int count = static_cast<int>(imgs.size());
+    const int columns = std::min(count, perRow);
+    const int rows = (count + perRow - 1) / perRow;
+    const int width = side * columns;
+    const int height = side * rows;
+    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+    for (int i = 0; i < count; ++i)
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x) {
-                auto c = imgs[i][(y / scale) * kSize + x / scale];
+                auto c = imgs[static_cast<size_t>(i)][static_cast<size_t>((y / scale) * size + x / scale)];
                 if (c == kKeyColour)
-                    c = {0, 0, 128};
-                const size_t at = (static_cast<size_t>(y) * width + i * side + x) * 3;
+                    c = kNavy8;
+                const size_t at =
+                    (static_cast<size_t>((i / perRow) * side + y) * width + static_cast<size_t>((i % perRow) * side + x)) * 3;
                 std::copy(c.begin(), c.end(), rgb.begin() + static_cast<std::ptrdiff_t>(at));
             }
-    return stbi_write_png(path.c_str(), width, side, 3, rgb.data(), width * 3) != 0;
+    return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
 }
 
 } // namespace
@@ -388,26 +494,35 @@ int main(int argc, char** argv)
         }
     }
     int failures = 0;
-    std::vector<Image> all;
-    for (const PictureSpec& spec : kPictures) {
-        const Image img = Render(spec);
-        all.push_back(img);
-        const std::string path = outDir + "/" + spec.baseName + ".bmp";
-        if (!WriteBmp(path, img)) {
+    auto report = [&](bool ok, const std::string& path) {
+        if (ok) {
+            std::cout << "wrote " << path << "\n";
+        } else {
             std::cerr << "moon_picture_generator: cannot write " << path << "\n";
             ++failures;
-            continue;
         }
-        std::cout << "wrote " << path << "\n";
+    };
+
+    std::vector<Image> main;
+    for (const MainPicture& pic : kMainPictures) {
+        const Disc disc{kMainSize, double(pic.cx), double(pic.cy), kMainRadius, false};
+        main.push_back(Render(pic.sun, disc));
+        const std::string path = outDir + "/" + pic.baseName + ".bmp";
+        report(WriteBmp(path, main.back()), path);
     }
+
+    std::vector<Image> days;
+    for (int day : kDays) {
+        days.push_back(Render(SunOfDay(day), kDayDisc));
+        const std::string path = outDir + "/day" + std::to_string(day) + ".gif";
+        report(lunavex::assets::WriteGif(path, kDaySize, kDaySize, days.back(), kKeyColour), path);
+    }
+
     if (!previewDir.empty()) {
         const std::string png = previewDir + "/moon_pictures_preview.png";
-        if (WritePreview(png, all, scale)) {
-            std::cout << "wrote " << png << "\n";
-        } else {
-            std::cerr << "moon_picture_generator: cannot write " << png << "\n";
-            ++failures;
-        }
+        report(WritePreview(png, main, kMainSize, 4, scale), png);
+        const std::string dayPng = previewDir + "/moon_day_pictures_preview.png";
+        report(WritePreview(dayPng, days, kDaySize, 10, scale), dayPng);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
 
 namespace lunavex {
 namespace {
@@ -186,31 +189,31 @@ TEST(MoonDataPicture, UnchangedPicturesOfCasesOneToFour)
     }
 }
 
-// A pixel of the lit surface, of the dim unlit disc, or of the background.
+// A pixel of the lit surface.
 bool IsLit(ui::Colour c) { return c != kNavy && Brightness(c) >= 100; }
-bool IsDimDisc(ui::Colour c) { return c != kNavy && Brightness(c) >= 25 && Brightness(c) < 95; }
 
 TEST(MoonDataPicture, TerminatorOnTheCentreRow)
 {
     // For each overpainted case: on the disc's centre row, the columns
-    // [navyFrom, navyTo] are background, [litFrom, litTo] lit, and
-    // [dimFrom, dimTo] the dim unlit half of a quarter picture (none: -1).
+    // [navyFrom, navyTo] are background (painted over), [litFrom, litTo]
+    // lit, and [unlitFrom, unlitTo] the unlit half of a quarter picture,
+    // which shows the background as the painted part does (none: -1).
     struct Case {
         int pictureCase;
         double f;
         bool waxing;
         int row;
-        int navyFrom, navyTo, litFrom, litTo, dimFrom, dimTo;
+        int navyFrom, navyTo, litFrom, litTo, unlitFrom, unlitTo;
     };
     const Case cases[] = {
         // waxing crescent, 1stquarter, centre (44, 45), k r = 0.4 * 44 = 17.6
-        {5, 0.3, true, 45, 44, 61, 62, 87, 1, 43},
+        {5, 0.3, true, 45, 44, 61, 62, 87, 0, 43},
         // waxing gibbous, fullmoon, k r = 0.6 * 44 = 26.4: left of x = 18 painted
         {6, 0.8, true, 45, 0, 17, 18, 87, -1, -1},
         // waning gibbous, fullmoon: right of x = 70 painted
         {7, 0.8, false, 45, 71, 89, 1, 70, -1, -1},
         // waning crescent, lastquarter, centre (46, 44), k r = 0.4 * 46 = 18.4
-        {8, 0.3, false, 44, 28, 46, 3, 27, 47, 88},
+        {8, 0.3, false, 44, 28, 46, 3, 27, 47, 89},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "case " << c.pictureCase);
@@ -220,8 +223,8 @@ TEST(MoonDataPicture, TerminatorOnTheCentreRow)
         for (int x = c.navyFrom; x <= c.navyTo; ++x) EXPECT_EQ(fx.pixel(x, c.row), kNavy) << "x " << x;
         for (int x = c.litFrom; x <= c.litTo; ++x)
             EXPECT_TRUE(IsLit(fx.pixel(x, c.row))) << "x " << x << " brightness " << Brightness(fx.pixel(x, c.row));
-        for (int x = c.dimFrom; c.dimFrom >= 0 && x <= c.dimTo; ++x)
-            EXPECT_TRUE(IsDimDisc(fx.pixel(x, c.row))) << "x " << x << " brightness " << Brightness(fx.pixel(x, c.row));
+        for (int x = c.unlitFrom; c.unlitFrom >= 0 && x <= c.unlitTo; ++x)
+            EXPECT_EQ(fx.pixel(x, c.row), kNavy) << "x " << x;
         // Nothing of the key colour is left anywhere.
         for (ui::Colour p : fx.form.picMoon.pixels()) ASSERT_NE(p, MoonKeyColour);
     }
@@ -308,15 +311,37 @@ TEST(MoonDataPicture, WritePictureBoxPng)
 
 // ---- the picture files ------------------------------------------------------
 
+// Which side of a main picture's disc the Sun lights.
+enum class LitSide { None, Right, All, Left };
+
+struct MainPictureFile {
+    const char* file;
+    int cx, cy;
+    LitSide lit;
+};
+
+constexpr MainPictureFile kMainPictureFiles[] = {{"darkmoon", 44, 45, LitSide::None},
+                                                 {"1stquarter", 44, 45, LitSide::Right},
+                                                 {"fullmoon", 44, 45, LitSide::All},
+                                                 {"lastquarter", 46, 44, LitSide::Left}};
+
+bool OnLitSide(LitSide side, int dx)
+{
+    switch (side) {
+    case LitSide::None: return false;
+    case LitSide::Right: return dx > 0;
+    case LitSide::All: return true;
+    case LitSide::Left: return dx < 0;
+    }
+    return false;
+}
+
 TEST(MoonPictureFiles, SizeKeyColourAndDisc)
 {
-    struct Case {
-        const char* file;
-        int cx, cy;
-    };
-    const Case cases[] = {
-        {"darkmoon", 44, 45}, {"1stquarter", 44, 45}, {"fullmoon", 44, 45}, {"lastquarter", 46, 44}};
-    for (const auto& c : cases) {
+    // Outside the disc and on the whole unlit side: the key colour, which
+    // the program shows as the background, as it paints the unlit part of
+    // crescents and gibbous phases. On the lit side: a visible Moon colour.
+    for (const auto& c : kMainPictureFiles) {
         SCOPED_TRACE(c.file);
         const auto pic = ui::loadPictureFile(testing::MoonPicturePath() + c.file + ".bmp");
         ASSERT_TRUE(pic.has_value());
@@ -326,10 +351,11 @@ TEST(MoonPictureFiles, SizeKeyColourAndDisc)
             for (int x = 0; x < 90; ++x) {
                 const double d = std::hypot(x - c.cx, c.cy - y);
                 const ui::Colour p = pic->at(x, y);
-                if (d > 44.0) {   // outside the disc: key colour
+                const bool lit = OnLitSide(c.lit, x - c.cx);
+                if (d > 44.0 || !lit) {   // outside the disc, or its unlit side: key colour
                     EXPECT_EQ(p, MoonKeyColour) << x << "," << y;
                 }
-                if (d <= 43.0) {                                             // inside: a visible Moon colour
+                if (d <= 43.0 && lit) {   // inside, lit: a visible Moon colour
                     EXPECT_NE(p, MoonKeyColour) << x << "," << y;
                     EXPECT_GE(Brightness(p), 25) << x << "," << y;
                 }
@@ -339,38 +365,142 @@ TEST(MoonPictureFiles, SizeKeyColourAndDisc)
 
 TEST(MoonPictureFiles, QuartersAreLitOnTheirSide)
 {
-    // Mean brightness of the left and right halves of the disc.
-    auto halves = [](const char* file, int cx) {
-        const auto pic = ui::loadPictureFile(testing::MoonPicturePath() + file + ".bmp");
+    // Mean brightness of the left and right halves of the disc (within 43
+    // pixels of its centre), the key colour counting as dark (0).
+    auto halves = [](const MainPictureFile& c) {
+        const auto pic = ui::loadPictureFile(testing::MoonPicturePath() + c.file + ".bmp");
         double left = 0, right = 0;
         int nl = 0, nr = 0;
         for (int y = 0; y < 90; ++y)
             for (int x = 0; x < 90; ++x) {
+                if (std::hypot(x - c.cx, c.cy - y) > 43.0) continue;
                 const ui::Colour p = pic->at(x, y);
-                if (p == MoonKeyColour) continue;
-                if (x < cx - 2) {
-                    left += Brightness(p);
+                const int b = p == MoonKeyColour ? 0 : Brightness(p);
+                if (x < c.cx - 2) {
+                    left += b;
                     ++nl;
                 }
-                if (x > cx + 2) {
-                    right += Brightness(p);
+                if (x > c.cx + 2) {
+                    right += b;
                     ++nr;
                 }
             }
         return std::pair{left / nl, right / nr};
     };
-    const auto [fl, fr] = halves("1stquarter", 44);
-    EXPECT_LT(fl, 95);
-    EXPECT_GT(fr, 140);
-    const auto [ll, lr] = halves("lastquarter", 46);
-    EXPECT_GT(ll, 140);
-    EXPECT_LT(lr, 95);
-    const auto [dl, dr] = halves("darkmoon", 44);
+    const auto [dl, dr] = halves(kMainPictureFiles[0]);
     EXPECT_LT(dl, 95);
     EXPECT_LT(dr, 95);
-    const auto [ful, fur] = halves("fullmoon", 44);
+    const auto [fl, fr] = halves(kMainPictureFiles[1]);
+    EXPECT_LT(fl, 95);
+    EXPECT_GT(fr, 140);
+    const auto [ful, fur] = halves(kMainPictureFiles[2]);
     EXPECT_GT(ful, 140);
     EXPECT_GT(fur, 140);
+    const auto [ll, lr] = halves(kMainPictureFiles[3]);
+    EXPECT_GT(ll, 140);
+    EXPECT_LT(lr, 95);
+}
+
+// ---- the day pictures of the lunation calendar ------------------------------
+
+// day1.gif .. day32.gif without 8 and 24; day n shows the Moon n - 1 days
+// after new moon of a mean lunation, modulo the lunation.
+TEST(MoonDayPictureFiles, ThirtyDaysThroughALunation)
+{
+    constexpr double kSynodicMonth = 29.530588861;
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr double kCentre = 25.5;      // disc centre, between the middle pixels
+    constexpr double kDiscRadius = 24.0;  // pixels counted as the disc for the fractions
+    struct Day {
+        int n;
+        int lit;          // sunlit pixels (not the key colour)
+        double fraction;  // sunlit share of the disc
+        double expected;  // illuminated fraction of the Moon that day
+        int litLeft, litRight;   // sunlit pixels left and right of the centre
+        bool waxing;
+    };
+    std::vector<Day> days;
+    int diskPixels = 0;
+    for (int y = 0; y < 52; ++y)
+        for (int x = 0; x < 52; ++x)
+            if (std::hypot(x - kCentre, y - kCentre) <= kDiscRadius) ++diskPixels;
+    for (int n = 1; n <= 32; ++n) {
+        if (n == 8 || n == 24) {
+            EXPECT_FALSE(std::filesystem::exists(testing::MoonPicturePath() + "day" + std::to_string(n) + ".gif"));
+            continue;
+        }
+        SCOPED_TRACE(n);
+        std::string error;
+        const auto pic = ui::loadPictureFile(testing::MoonPicturePath() + "day" + std::to_string(n) + ".gif", &error);
+        ASSERT_TRUE(pic.has_value()) << error;
+        ASSERT_EQ(pic->width, 52);
+        ASSERT_EQ(pic->height, 52);
+        Day d{n, 0, 0, 0, 0, 0, false};
+        int inDisc = 0;
+        for (int y = 0; y < 52; ++y)
+            for (int x = 0; x < 52; ++x) {
+                const ui::Colour p = pic->at(x, y);
+                ASSERT_NE(p, ui::kTransparent);   // the key colour, not transparency, marks the background
+                const double r = std::hypot(x - kCentre, y - kCentre);
+                if (r > 25.5) {   // outside the disc
+                    EXPECT_EQ(p, MoonKeyColour) << x << "," << y;
+                }
+                if (p == MoonKeyColour) continue;
+                ++d.lit;
+                ++(x < kCentre ? d.litLeft : d.litRight);
+                if (r <= kDiscRadius) ++inDisc;
+            }
+        d.fraction = double(inDisc) / diskPixels;
+        const double age = std::fmod(n - 1.0, kSynodicMonth);
+        d.waxing = age < kSynodicMonth / 2;
+        const double e = 2 * kPi * age / kSynodicMonth;
+        d.expected = (1 - std::cos(e)) / 2;
+        days.push_back(d);
+    }
+    ASSERT_EQ(days.size(), 30u);
+
+    int full = 0;   // index of the day nearest full Moon
+    for (size_t i = 0; i < days.size(); ++i)
+        if (days[i].expected > days[static_cast<size_t>(full)].expected) full = static_cast<int>(i);
+    EXPECT_EQ(days[static_cast<size_t>(full)].n, 16);
+    EXPECT_EQ(days.front().lit, 0);                                   // day 1: new Moon, all dark
+    EXPECT_GE(days[static_cast<size_t>(full)].fraction, 0.99);        // nearest full: all lit
+    double largest = 0;
+    for (size_t i = 0; i < days.size(); ++i) {
+        const Day& d = days[i];
+        SCOPED_TRACE(::testing::Message() << "day " << d.n << ": " << d.lit << " sunlit pixels, fraction "
+                                          << d.fraction << ", illuminated " << d.expected);
+        // The sunlit share of the disc follows the illumination.
+        EXPECT_NEAR(d.fraction, d.expected, 0.04);
+        largest = std::max(largest, std::fabs(d.fraction - d.expected));
+        // Waxing lit on the right, waning on the left: crescents only on
+        // their side, gibbous Moons more on it.
+        if (d.lit > 0 && d.expected < 0.99) {
+            if (d.waxing) {
+                EXPECT_GT(d.litRight, d.litLeft);
+            } else {
+                EXPECT_GT(d.litLeft, d.litRight);
+            }
+            if (d.expected < 0.5) {
+                EXPECT_EQ(d.waxing ? d.litLeft : d.litRight, 0);
+            }
+        }
+        // The Moon grows to the full and shrinks after it; days 31 and 32
+        // begin the next lunation.
+        if (i == 0) continue;
+        const Day& before = days[i - 1];
+        if (static_cast<int>(i) <= full) {
+            EXPECT_GT(d.lit, before.lit);
+        } else if (d.n <= 29) {
+            EXPECT_LT(d.lit, before.lit);
+        } else if (d.n == 30) {
+            EXPECT_LE(d.lit, before.lit);
+        }
+    }
+    EXPECT_EQ(days[days.size() - 3].lit, 0);   // day 30: less than 1 % lit, a dark Moon
+    EXPECT_EQ(days[days.size() - 2].lit, 0);   // day 31: the next new Moon
+    EXPECT_GT(days.back().lit, 0);             // day 32: the first crescent again
+    std::cout << "largest difference of sunlit share and illumination: " << largest << "\n";
 }
 
 } // namespace

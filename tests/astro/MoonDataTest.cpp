@@ -13,11 +13,14 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <set>
+#include <vector>
 #include <string>
 
 namespace lunavex {
 namespace {
 
+using testing::Brightness;
 using testing::MoonFixture;
 using testing::PlainPicture;
 
@@ -191,6 +194,70 @@ TEST_F(MoonDataTest, IlluminationAgreesWithTheApparentLongitudes1600To2099)
               << " (tolerance 0.1)\n";
     RecordProperty("largest_error_pp", std::to_string(largest));
     EXPECT_LE(largest, 0.1);
+    EXPECT_TRUE(fx.dialogs.boxes().empty());
+}
+
+TEST_F(MoonDataTest, OneUnlitSideThroughALunation)
+{
+    // Sixty instants through lunation 0 (2000-01-06 .. 2000-02-05) and its
+    // four principal phases, so that each of the eight pictures is drawn:
+    // within the disc the unlit side has one colour, the background; the
+    // lit side is on the right while the Moon waxes and on the left while
+    // it wanes; the lit share of the disc follows the illumination.
+    const double newMoon = PhaseUT(0, kPhaseNewMoon);
+    const double fullMoon = PhaseUT(0, kPhaseFullMoon);
+    const double nextNewMoon = PhaseUT(1, kPhaseNewMoon);
+    std::vector<double> instants;
+    for (int i = 0; i < 60; ++i) instants.push_back(newMoon + (nextNewMoon - newMoon) * (i + 0.5) / 60.0);
+    for (int16_t phase : {kPhaseNewMoon, kPhaseFirstQuarter, kPhaseFullMoon, kPhaseLastQuarter})
+        instants.push_back(PhaseUT(0, phase));
+
+    std::set<int> cases;
+    double largest = 0;
+    for (double t : instants) {
+        Show(t);
+        const double f = PercentOfPhaseText(fx.phaseText()) / 100.0;
+        const bool waxing = t < fullMoon;
+        const int pictureCase = MoonPictureCase(f, waxing);
+        cases.insert(pictureCase);
+        SCOPED_TRACE(::testing::Message() << "AJD " << t << ", " << fx.phaseText() << ", case " << pictureCase);
+        // The drawn disc of the picture shown (the last quarter's sits 2
+        // pixels right and 1 up).
+        const bool lastQuarterPicture = pictureCase == 4 || pictureCase == 8;
+        const int cx = lastQuarterPicture ? 46 : 44;
+        const int cy = lastQuarterPicture ? 44 : 45;
+        int discPixels = 0, litPixels = 0;
+        for (int y = 0; y < 90; ++y) {
+            // Along a row the lit part is one run at the right limb
+            // (waxing) or at the left limb (waning): scanning from the dark
+            // limb, no unlit pixel follows a lit one.
+            bool previousLit = false;
+            for (int i = 0; i < 90; ++i) {
+                const int x = waxing ? i : 89 - i;
+                const double d = std::hypot(x - cx, cy - y);
+                const ui::Colour p = fx.pixel(x, y);
+                if (d > 44.5) {   // beyond the limb: background
+                    ASSERT_EQ(p, kNavy) << x << "," << y;
+                    continue;
+                }
+                if (d > 43.8) continue;   // the limb's pixels: either
+                ++discPixels;
+                // Unlit: exactly the background, no second dark tone.
+                const bool lit = p != kNavy;
+                if (lit) {
+                    ++litPixels;
+                    EXPECT_GE(Brightness(p), 25) << x << "," << y;   // a visible Moon colour
+                }
+                if (!lit && previousLit) ADD_FAILURE() << (waxing ? "waxing" : "waning") << ", unlit beyond lit at " << x << "," << y;
+                previousLit = lit;
+            }
+        }
+        const double share = double(litPixels) / discPixels;
+        largest = std::max(largest, std::fabs(share - f));
+        EXPECT_NEAR(share, f, 0.05);
+    }
+    std::cout << "largest difference of lit share and illumination: " << largest << "\n";
+    EXPECT_EQ(cases, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_TRUE(fx.dialogs.boxes().empty());
 }
 
