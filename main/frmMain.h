@@ -186,6 +186,14 @@ public:
     void cmdNow_Click();
     void Clock_Timer();
 
+    // ---- date entry, Convert and the history list (frmMainConvert.cpp) ----
+    void cmdCompute_Click();
+    void cmdClearDate_Click();
+    void txbDate_KeyDown(int keyCode, int shift);
+    void txbPlusMinus_KeyDown(int keyCode, int shift);
+    void txbDate_LostFocus();
+    void cboHistory_Click();
+
     // ---- SessionView ----
     void ShowTimeLine(const std::string& text) override;
     void ShowDates(const Session& s) override;
@@ -199,6 +207,7 @@ public:
     void ShowChoices(const Session& s) override;
     void EnableSaveState() override;
     void SetTheFocus() override;
+    void ShowEntryCalendar(const Session& s) override;
 
     // ---- ClockTimer ----
     void StartClock(int periodSeconds) override;
@@ -207,6 +216,7 @@ public:
 private:
     void SetCaptions();
     void ConnectHandlers();
+    void ConnectConvertHandlers();
     void SetDefaultState();
     void FillCalendarTables();
     void FillLists();
