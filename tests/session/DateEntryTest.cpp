@@ -262,3 +262,36 @@ TEST(DateEntry, RangeLimitsAreInclusive)
     }
     EXPECT_EQ(DateRangeMessage(std::nan("")), "Resultng date is earlier than -3200-01-01 CE.");
 }
+
+TEST(DateEntry, RandomTextsAreReadOrRefusedWithACode)
+{
+    // Texts built from the characters the grammar cares about (and a few it
+    // does not); under the sanitizers this also shows that nothing is read
+    // past a text.
+    const std::string alphabet = "0123456789--::,,.. ()/CEJARVKLTDGQWX\t\x01\xc3\xa9";
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    DateEntrySettings settings = English();
+    int accepted = 0;
+    for (int i = 0; i < 100000; ++i) {
+        std::string text;
+        const uint32_t length = next() % 24;
+        for (uint32_t k = 0; k < length; ++k)
+            text += alphabet[next() % alphabet.size()];
+        settings.entryCalendarIndex = static_cast<int16_t>(next() % 9);
+        settings.restoringFromHistory = next() % 2 == 0;
+        const DateEntryParse p = ParseDateEntryText(text, settings);
+        ASSERT_GE(p.errorCode, 0) << text;
+        ASSERT_LE(p.errorCode, 18) << text;
+        if (p.errorCode == 0) {
+            ++accepted;
+            ASSERT_GE(p.calendarIndex, 0) << text;
+            ASSERT_LE(p.calendarIndex, 8) << text;
+            ASSERT_TRUE(std::isfinite(p.ajd)) << text;
+        }
+    }
+    EXPECT_GT(accepted, 0);
+}
