@@ -20,6 +20,9 @@
 #include "platform/shell/WebOpener.h"
 #include "platform/ui/Ui.h"
 #include "StderrDialogs.h"
+#include "ShowOutput.h"
+
+#include <sstream>
 
 #include <charconv>
 #include <clocale>
@@ -243,5 +246,37 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 } // namespace
 
 LUNAVEX_CLI_COMMAND("show", "show [--ajd X] [--zone TEXT] [--greenwich] [--json] [--moon-picture FILE.png]", RunShow);
+
+} // namespace lunavex::cli
+
+// ---- shared with the commands that end by showing an instant (ShowOutput.h) ----
+
+namespace lunavex::cli {
+
+int ShowZoneIndexOf(std::string_view text)
+{
+    return ZoneIndexOf(text);
+}
+
+void PrintShowText(frmMain& form, std::ostream& out)
+{
+    PrintText(form, out);
+}
+
+void PrintShowJson(frmMain& form, std::ostream& out, std::string_view extraMembers)
+{
+    std::ostringstream json;
+    PrintJson(form, json);
+    std::string text = json.str();
+    const size_t brace = text.rfind('}');
+    if (brace != std::string::npos)
+        text.insert(brace, extraMembers);
+    out << text;
+}
+
+void WriteShowJsonString(std::ostream& out, std::string_view text)
+{
+    WriteJsonString(out, text);
+}
 
 } // namespace lunavex::cli

@@ -159,10 +159,14 @@ void frmMain::ConnectHandlers()
     optPlus.onClick = [this] {
         PaintOptionPair(optPlus, optMinus);
         session_.Minus = false;
+        if (visible() && !showingChoices_)
+            SetTheFocus();
     };
     optMinus.onClick = [this] {
         PaintOptionPair(optMinus, optPlus);
         session_.Minus = true;
+        if (visible() && !showingChoices_)
+            SetTheFocus();
     };
     optNext.onClick = [this] {
         PaintOptionPair(optNext, optPrevious);
@@ -211,6 +215,7 @@ void frmMain::ConnectHandlers()
     lblQuorinSystems.onClick = [this] { lblQuorinSystems_Click(); };
     lblOnlineDocumentation.onClick = [this] { lblOnlineDocumentation_Click(); };
     cmdQuit.onClick = [this] { cmdQuit_Click(); };
+    ConnectConvertHandlers();
 }
 
 void frmMain::PaintOptionPair(ui::OptionButton& selected, ui::OptionButton& other)

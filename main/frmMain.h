@@ -202,6 +202,14 @@ public:
     frmLog& LogWindow() { return logWindow_; }
     frmLogPreferences& LogPreferencesWindow() { return logPreferencesWindow_; }
 
+    // ---- date entry, Convert and the history list (frmMainConvert.cpp) ----
+    void cmdCompute_Click();
+    void cmdClearDate_Click();
+    void txbDate_KeyDown(int keyCode, int shift);
+    void txbPlusMinus_KeyDown(int keyCode, int shift);
+    void txbDate_LostFocus();
+    void cboHistory_Click();
+
     // ---- SessionView ----
     void ShowTimeLine(const std::string& text) override;
     void ShowDates(const Session& s) override;
@@ -217,6 +225,7 @@ public:
     void EnableSaveState() override;
     void DisableSaveState() override;
     void SetTheFocus() override;
+    void ShowEntryCalendar(const Session& s) override;
 
     // ---- ClockTimer ----
     void StartClock(int periodSeconds) override;
@@ -225,6 +234,7 @@ public:
 private:
     void SetCaptions();
     void ConnectHandlers();
+    void ConnectConvertHandlers();
     void SetDefaultState();
     void FillCalendarTables();
     void FillLists();

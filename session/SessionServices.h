@@ -59,6 +59,8 @@ public:
     virtual void DisableSaveState() {}
     // The usual focus after an operation, and the time line redrawn.
     virtual void SetTheFocus() = 0;
+    // The entry calendar changed (a parsed entry): its heading is highlighted.
+    virtual void ShowEntryCalendar(const Session&) {}
 };
 
 // The 5-second clock that drives the now mode (and paces repeated moves).
