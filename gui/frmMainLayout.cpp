@@ -5,6 +5,7 @@
 // across the bottom.
 #include "gui/frmMainLayout.h"
 
+#include "gui/BusyCursor.h"
 #include "gui/FormBinder.h"
 #include "gui/FormWindow.h"
 #include "main/frmMain.h"
@@ -105,6 +106,7 @@ void LayoutMainWindow(FormWindow& window, frmMain& f)
     b.option(f.optNext, {364, 26, 60, kRowHeight});
     b.button(f.cmdSearch, {10, 62, 120, kRowHeight});
     b.label(f.lblSearching, {140, 62, 200, kRowHeight});
+    ShowBusyCursorWhileVisible(window, f.lblSearching);   // the wait cursor while searching
 
     // Start-up moves this button to the search frame's left edge.
     b.button(f.cmdDisplayCalendar, {right, 408, 170, kRowHeight});

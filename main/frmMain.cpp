@@ -148,6 +148,7 @@ void frmMain::ConnectHandlers()
     optLocal.onClick = [this] { optLocal_Click(); };
     cboTimeZone.onClick = [this] { cboTimeZone_Click(); };
     cmdNow.onClick = [this] { cmdNow_Click(); };
+    cmdSearch.onClick = [this] { cmdSearch_Click(); };
     Clock.onTimer = [this] { Clock_Timer(); };
 
     // Option pairs and boxes of the operations: the chosen caption is white,

@@ -11,6 +11,7 @@
 //   frmMain.cpp         controls, start-up, enable/focus operations, quit
 //   frmMainView.cpp     the display: what the operations redraw
 //   frmMainHandlers.cpp the controls' handlers, each calling one operation
+//   frmMainSearch.cpp   the search group's handler and its "Searching ..."
 // The computer clock, the number settings and the web-page opener are
 // injected (MainServices); message boxes and timers come from the
 // application's services, so tests run the window without a screen.
@@ -185,6 +186,7 @@ public:
     void cboTimeZone_Click();
     void cmdNow_Click();
     void Clock_Timer();
+    void cmdSearch_Click();   // frmMainSearch.cpp
 
     // ---- SessionView ----
     void ShowTimeLine(const std::string& text) override;
@@ -199,6 +201,7 @@ public:
     void ShowChoices(const Session& s) override;
     void EnableSaveState() override;
     void SetTheFocus() override;
+    void ShowSearching(bool on) override;   // frmMainSearch.cpp
 
     // ---- ClockTimer ----
     void StartClock(int periodSeconds) override;

@@ -55,6 +55,9 @@ public:
     virtual void EnableSaveState() = 0;
     // The usual focus after an operation, and the time line redrawn.
     virtual void SetTheFocus() = 0;
+    // "Searching ..." shown (and the window marked busy) while a search
+    // walks lunations or months; hidden again when it ends.
+    virtual void ShowSearching(bool /*on*/) {}
 };
 
 // The 5-second clock that drives the now mode (and paces repeated moves).
