@@ -5,7 +5,9 @@
 // 0h UT gives exactly the catalogue's eclipses of the target's kinds, in
 // order, none skipped and none twice, each at the catalogue's greatest
 // eclipse (UT) within 60 s and with its saros number; "previous" repeated
-// from the end of 2200-12-31 gives the same list reversed.
+// from the end of 2200-12-31 gives the same list reversed. "Eclipse in
+// same saros series" walks three series member by member over the same
+// years and stops with its message where a series ends inside them.
 #include "tests/session/SearchFixture.h"
 #include "tests/eclipse/EclipseRefData.h"
 
@@ -31,6 +33,9 @@ struct Listed {
     int saros;
     int16_t type;
 };
+
+constexpr int16_t kLunarTarget = 7;
+constexpr int16_t kSolarTarget = 10;
 
 std::vector<Listed> Catalogue()
 {
@@ -106,6 +111,81 @@ TEST_P(SearchCatalogue, ChainedNextAndPreviousGiveTheCatalogueList)
 }
 
 INSTANTIATE_TEST_SUITE_P(EclipseTargets, SearchCatalogue, ::testing::Values(6, 7, 8, 9, 10, 11, 12));
+
+// A series walked both ways from one of its members: solar 117 ends in
+// 2054, lunar 148 begins in 1973, solar 145 runs through all five
+// centuries.
+struct Series {
+    bool lunar;
+    int saros;
+    int startMember;       // index among its catalogue members
+    bool endsInside;       // its last eclipse lies in 1701-2200
+    bool beginsInside;     // its first eclipse lies in 1701-2200
+};
+
+class SearchSameSaros : public SearchFixture, public ::testing::WithParamInterface<Series> {};
+
+TEST_P(SearchSameSaros, WalksTheSeriesToItsEnds)
+{
+    const Series series = GetParam();
+    std::vector<Listed> members;
+    for (const Listed& e : Catalogue()) {
+        if ((e.type > 7) == series.lunar && e.saros == series.saros)
+            members.push_back(e);
+    }
+    ASSERT_GT(members.size(), static_cast<size_t>(series.startMember));
+    const int16_t kindTarget = series.lunar ? kLunarTarget : kSolarTarget;
+    double worst = 0;
+
+    for (const bool previous : {false, true}) {
+        SCOPED_TRACE(previous ? "previous" : "next");
+        // The start: the member found by the search for its kind of eclipse.
+        const Listed& start = members[static_cast<size_t>(series.startMember)];
+        At(start.ut - 1.0);
+        session.search = SearchMemory{};
+        ASSERT_EQ(Run(kindTarget, false).saros, series.saros);
+        int i = series.startMember;
+        for (;;) {
+            const SearchResult r = Run(TargetSameSarosIndex, previous);
+            i += previous ? -1 : 1;
+            if (i < 0 || i >= static_cast<int>(members.size())) {
+                // Past the last (first) member of the catalogue: outside
+                // 1701-2200, or the end of the series with its message.
+                const bool ends = previous ? series.beginsInside : series.endsInside;
+                if (!ends) {
+                    ASSERT_EQ(r.status, SearchStatus::Found);
+                    EXPECT_TRUE(previous ? r.ajd < kSpanStart : r.ajd >= kSpanEnd);
+                    EXPECT_EQ(r.saros, series.saros);
+                    break;
+                }
+                const double shown = session.dblCurrentAJDate;
+                EXPECT_EQ(r.status, SearchStatus::SarosEnd);
+                EXPECT_EQ(r.message, SarosEndMessage(series.lunar, series.saros, previous));
+                ASSERT_NE(dialogs.last(), nullptr);
+                EXPECT_EQ(dialogs.last()->text, r.message);
+                EXPECT_EQ(session.dblCurrentAJDate, shown);
+                EXPECT_FALSE(view.eclipseReport.empty());   // the eclipse stays shown
+                EXPECT_EQ(session.TargetIndex, TargetSameSarosIndex);
+                std::cout << r.message << "\n";
+                break;
+            }
+            ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
+            const Listed& m = members[static_cast<size_t>(i)];
+            const double err = std::fabs(r.ajd - m.ut) * 86400.0;
+            worst = std::max(worst, err);
+            ASSERT_LE(err, kMaxErrorSec) << "member " << i << " at JD " << m.ut;
+            ASSERT_EQ(r.saros, series.saros);
+            ASSERT_EQ(r.eclipseType > 7, series.lunar);
+            ASSERT_EQ(session.TargetIndex, TargetSameSarosIndex);
+        }
+    }
+    std::cout << (series.lunar ? "lunar" : "solar") << " saros " << series.saros << ": " << members.size()
+              << " members walked both ways, largest difference " << worst << " s\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeSeries, SearchSameSaros,
+                         ::testing::Values(Series{false, 117, 10, true, false}, Series{true, 148, 5, false, true},
+                                           Series{false, 145, 12, false, false}));
 
 } // namespace
 } // namespace lunavex::testing
