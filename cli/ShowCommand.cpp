@@ -19,6 +19,7 @@
 #include "platform/shell/NumberSettings.h"
 #include "platform/shell/WebOpener.h"
 #include "platform/ui/Ui.h"
+#include "ShowOutput.h"
 #include "StderrDialogs.h"
 
 #include <charconv>
@@ -241,6 +242,11 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 }
 
 } // namespace
+
+// Shared with the search command (ShowOutput.h).
+int ShowZoneIndexOf(std::string_view text) { return ZoneIndexOf(text); }
+void PrintShowText(frmMain& form, std::ostream& out) { PrintText(form, out); }
+void WriteShowJsonString(std::ostream& out, std::string_view text) { WriteJsonString(out, text); }
 
 LUNAVEX_CLI_COMMAND("show", "show [--ajd X] [--zone TEXT] [--greenwich] [--json] [--moon-picture FILE.png]", RunShow);
 

@@ -417,13 +417,15 @@ SearchResult Search(Session& s, const SessionServices& services)
     s.blnExact = exact;
     s.dblCurrentAJDate = found.ajd;
     result.ajd = found.ajd;
-    if (target != TargetCoincidenceIndex)
+    if (target != TargetCoincidenceIndex) {
         result.eclipseType = static_cast<int16_t>(found.record.type);
+        if (result.eclipseType > 0)
+            result.saros = found.record.saros;
+    }
     if (found.eclipse) {
         s.search.lunation = found.n;
         s.search.phase = found.t;
         s.search.wasLunar = found.record.type > 7;
-        result.saros = found.record.saros;
         EclipseReportLines lines;
         std::string caption;
         result.reportText = BuildEclipseReport(found.record, s.dblCurrentAJDate,

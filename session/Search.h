@@ -59,7 +59,7 @@ struct SearchResult {
     SearchStatus status = SearchStatus::NoTarget;
     double ajd = 0.0;               // the instant found (UT)
     int16_t eclipseType = 0;        // of the syzygy found (0 for none, and for coincidences)
-    int32_t saros = 0;              // of the eclipse found (0 for none)
+    int32_t saros = 0;              // of the eclipse at the syzygy found (0 for none)
     std::string heading;            // the log heading
     std::string reportText;         // the eclipse report's one-line text ("" for none)
     std::string historyText;        // the history entry ("" when none was added)
