@@ -55,17 +55,7 @@ void ShowBox(const SessionServices& services, const std::string& text, const std
         services.dialogs->msgBox(text, title, ui::MsgBoxButtons::OK, icon);
 }
 
-// What the walk found: the instant, and for a syzygy its lunation, phase
-// and record.
-struct Found {
-    SearchStatus status = SearchStatus::Found;
-    double ajd = 0.0;
-    int32_t n = 0;
-    int16_t t = 0;
-    EclipseInfo record{};
-    bool eclipse = false;    // an eclipse target: the memory and the report follow
-    std::string message;
-};
+using Found = SearchHit;
 
 Found RangeEnd(int16_t targetIndex, bool previous)
 {
@@ -103,8 +93,8 @@ Found FindPhase(int16_t targetIndex, bool previous, int32_t n, int16_t p, bool e
         t = p;
     }
     Found f;
-    f.n = n;
-    f.t = t;
+    f.lunation = n;
+    f.phase = t;
     f.ajd = SyzygyUT(n, t, f.record);
     if (!InRange(f.ajd))
         return RangeEnd(targetIndex, previous);
@@ -167,8 +157,8 @@ Found FindEclipse(int16_t targetIndex, bool previous, int32_t n, int16_t p, cons
             n += previous ? -1 : 1;
         }
     }
-    f.n = n;
-    f.t = t;
+    f.lunation = n;
+    f.phase = t;
     f.ajd = UtOfTT(f.record.maxEclipseTT);
     if (!InRange(f.ajd))
         return RangeEnd(targetIndex, previous);
@@ -216,9 +206,9 @@ Found FindSameSaros(bool previous, double ajd)
     }
     const bool lunar = shown.type > 7;
     f.eclipse = true;
-    f.n = n + (previous ? -SarosLunations : SarosLunations);
-    f.t = t;
-    const double syzygyUT = SyzygyUT(f.n, f.t, f.record);
+    f.lunation = n + (previous ? -SarosLunations : SarosLunations);
+    f.phase = t;
+    const double syzygyUT = SyzygyUT(f.lunation, f.phase, f.record);
     if (!InRange(syzygyUT))
         return RangeEnd(TargetSameSarosIndex, previous);
     if (f.record.type <= 0 || f.record.saros != shown.saros) {
@@ -269,6 +259,28 @@ SearchResult Refuse(SearchResult r, SearchStatus status, std::string message)
 }
 
 } // namespace
+
+SearchHit FindSearchTarget(const Session& s, int16_t target, bool previous, double from)
+{
+    const int32_t n = LunationOf(from);
+    bool exact = false;
+    const int16_t p = GetPhase(n, from, exact);
+    SearchHit hit;
+    if (p < 0) {
+        hit.status = SearchStatus::PhaseError;
+        hit.message = "Error" + std::to_string(p) + " when calling GetPhase() in cmdSearch_Click().";
+    } else if (target <= TargetQuarterIndex) {
+        hit = FindPhase(target, previous, n, p, exact);
+    } else if (target == TargetSameSarosIndex) {
+        hit = FindSameSaros(previous, from);
+    } else if (target == TargetCoincidenceIndex) {
+        hit = FindCoincidence(s, previous, from);
+    } else {
+        hit = FindEclipse(target, previous, n, p, s.search);
+    }
+    hit.exact = exact;
+    return hit;
+}
 
 std::string SearchHeading(int16_t targetIndex, bool previous)
 {
@@ -362,18 +374,10 @@ SearchResult Search(Session& s, const SessionServices& services)
         return Refuse(result, SearchStatus::NoTarget, message);
     }
 
-    // 3.-6. Whether an eclipse is shown, the heading, the phase reached.
+    // 3.-7. Whether an eclipse is shown, the heading; the same saros series
+    // needs an eclipse shown.
     const bool eclipseShown = !s.shown.eclipseReport.empty();
     result.heading = SearchHeading(target, previous);
-    const int32_t n = LunationOf(from);
-    bool exact = false;
-    const int16_t p = GetPhase(n, from, exact);
-    if (p < 0) {
-        ClearForSearch(s, services);
-        const std::string message = "Error" + std::to_string(p) + " when calling GetPhase() in cmdSearch_Click().";
-        ShowBox(services, message, "Error", ui::MsgBoxIcon::Exclamation);
-        return Refuse(result, SearchStatus::PhaseError, message);
-    }
     if (target == TargetSameSarosIndex && !eclipseShown) {
         ClearForSearch(s, services);
         const std::string message = "Eclipse date must be displayed in order to search for the next or previous "
@@ -386,18 +390,15 @@ SearchResult Search(Session& s, const SessionServices& services)
     const bool walks = target > TargetQuarterIndex;
     if (walks)
         services.view->ShowSearching(true);
-    Found found;
-    if (target <= TargetQuarterIndex)
-        found = FindPhase(target, previous, n, p, exact);
-    else if (target == TargetSameSarosIndex)
-        found = FindSameSaros(previous, from);
-    else if (target == TargetCoincidenceIndex)
-        found = FindCoincidence(s, previous, from);
-    else
-        found = FindEclipse(target, previous, n, p, s.search);
+    const Found found = FindSearchTarget(s, target, previous, from);
     if (walks)
         services.view->ShowSearching(false);
 
+    if (found.status == SearchStatus::PhaseError) {
+        ClearForSearch(s, services);
+        ShowBox(services, found.message, "Error", ui::MsgBoxIcon::Exclamation);
+        return Refuse(result, SearchStatus::PhaseError, found.message);
+    }
     if (found.status == SearchStatus::NoEclipseShown) {
         // A report is shown but no eclipse lies at the instant.
         ClearForSearch(s, services);
@@ -414,7 +415,7 @@ SearchResult Search(Session& s, const SessionServices& services)
 
     // The target is found: the session changes.
     ClearForSearch(s, services);
-    s.blnExact = exact;
+    s.blnExact = found.exact;
     s.dblCurrentAJDate = found.ajd;
     result.ajd = found.ajd;
     if (target != TargetCoincidenceIndex) {
@@ -423,8 +424,8 @@ SearchResult Search(Session& s, const SessionServices& services)
             result.saros = found.record.saros;
     }
     if (found.eclipse) {
-        s.search.lunation = found.n;
-        s.search.phase = found.t;
+        s.search.lunation = found.lunation;
+        s.search.phase = found.phase;
         s.search.wasLunar = found.record.type > 7;
         EclipseReportLines lines;
         std::string caption;

@@ -25,6 +25,7 @@
 //   a search that would leave -3200-01-01 .. 6000-01-01 CE, or a saros series
 //   that has no further eclipse in that direction: the messages of
 //   SearchRangeEndMessage and SarosEndMessage (title "Search").
+#include "astro/syzyg.h"
 #include "session/SessionServices.h"
 
 #include <cstdint>
@@ -77,6 +78,23 @@ std::string SarosEndMessage(bool lunar, int32_t saros, bool previous);
 // Whether eclipse type `type` (1..10) is one the eclipse target
 // targetIndex (6..12) looks for.
 bool EclipseTypeMatchesTarget(int16_t targetIndex, int16_t type);
+
+// The walk alone, with nothing changed: where a search for targetIndex
+// (0..4, 6..13, 15) from the UT instant `from` lands. status is Found,
+// PhaseError, NoEclipseShown (same saros: no eclipse at `from`), RangeEnd or
+// SarosEnd (with message). Reads the search memory, the time scale (for
+// the coincidence's noon) and nothing else of the session.
+struct SearchHit {
+    SearchStatus status = SearchStatus::Found;
+    double ajd = 0.0;              // UT
+    int32_t lunation = 0;          // of the syzygy found
+    int16_t phase = 0;
+    EclipseInfo record{};          // of that syzygy (type 0 for a quarter or a coincidence)
+    bool eclipse = false;          // an eclipse target: the memory and the report follow
+    bool exact = false;            // GetPhase's flag at `from`
+    std::string message;
+};
+SearchHit FindSearchTarget(const Session& s, int16_t targetIndex, bool previous, double from);
 
 // The search (click of "Search for").
 SearchResult Search(Session& s, const SessionServices& services);
