@@ -185,7 +185,10 @@ TEST_P(SearchSameSaros, WalksTheSeriesToItsEnds)
 
 INSTANTIATE_TEST_SUITE_P(ThreeSeries, SearchSameSaros,
                          ::testing::Values(Series{false, 117, 10, true, false}, Series{true, 148, 5, false, true},
-                                           Series{false, 145, 12, false, false}));
+                                           Series{false, 145, 12, false, false}),
+                         [](const ::testing::TestParamInfo<Series>& info) {
+                             return std::string(info.param.lunar ? "Lunar" : "Solar") + std::to_string(info.param.saros);
+                         });
 
 } // namespace
 } // namespace lunavex::testing
