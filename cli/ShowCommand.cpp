@@ -19,8 +19,8 @@
 #include "platform/shell/NumberSettings.h"
 #include "platform/shell/WebOpener.h"
 #include "platform/ui/Ui.h"
-#include "StderrDialogs.h"
 #include "ShowOutput.h"
+#include "StderrDialogs.h"
 
 #include <sstream>
 
@@ -249,7 +249,8 @@ LUNAVEX_CLI_COMMAND("show", "show [--ajd X] [--zone TEXT] [--greenwich] [--json]
 
 } // namespace lunavex::cli
 
-// ---- shared with the commands that end by showing an instant (ShowOutput.h) ----
+// ---- shared with the commands that end by showing an instant: convert,
+// search (ShowOutput.h) ----
 
 namespace lunavex::cli {
 

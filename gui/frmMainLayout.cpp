@@ -1,10 +1,11 @@
 // The main window laid out in pixels (converted to the model's twips by the
 // binder): the display panel with its date and Moon lines on the left, the
-// time scale and the date entry under it; the Moon picture, moving,
-// searching and the history and log buttons on the right; the eclipse report
-// across the bottom.
+// time scale and the date entry under it; the Moon picture with the eclipse
+// report beside it, moving, searching and the history and log buttons on the
+// right; the two web links across the bottom.
 #include "gui/frmMainLayout.h"
 
+#include "gui/BusyCursor.h"
 #include "gui/FormBinder.h"
 #include "gui/FormWindow.h"
 #include "main/frmMain.h"
@@ -15,7 +16,7 @@ namespace {
 
 // Window size in pixels; fits a 1280 x 800 screen with its title bar and panel.
 constexpr int kWidth = 1240;
-constexpr int kHeight = 730;
+constexpr int kHeight = 644;
 constexpr int kLineHeight = 25;    // one display line
 constexpr int kRowHeight = 28;     // buttons, lists and boxes
 
@@ -81,8 +82,8 @@ void LayoutMainWindow(FormWindow& window, frmMain& f)
     // ---- right column ----
     constexpr int right = 742, rightWidth = 488;
     b.picture(f.picMoon, {right + 4, 14, 90, 90});
-    b.label(f.lblQuorinSystems, {right + 120, 30, 200, kLineHeight});
-    b.label(f.lblOnlineDocumentation, {right + 120, 62, 200, kLineHeight});
+    // The eclipse report beside the Moon: six lines of up to 50 characters.
+    b.label(f.lblActualEclipseData, {right + 104, 8, rightWidth - 104, 104});
 
     b.frame(f.fraMove, {right, 112, rightWidth, 112});
     b.frame(f.fraMoveStep, {10, 22, 180, 50});
@@ -104,7 +105,9 @@ void LayoutMainWindow(FormWindow& window, frmMain& f)
     b.option(f.optPrevious, {270, 26, 90, kRowHeight});
     b.option(f.optNext, {364, 26, 60, kRowHeight});
     b.button(f.cmdSearch, {10, 62, 120, kRowHeight});
-    b.label(f.lblSearching, {140, 62, 200, kRowHeight});
+    // On the window itself, beside "Search for".
+    b.label(f.lblSearching, {right + 140, 300 + 62, 200, kRowHeight});
+    ShowBusyCursorWhileVisible(window, f.lblSearching);   // the wait cursor while searching
 
     // Start-up moves this button to the search frame's left edge.
     b.button(f.cmdDisplayCalendar, {right, 408, 170, kRowHeight});
@@ -120,8 +123,9 @@ void LayoutMainWindow(FormWindow& window, frmMain& f)
     b.button(f.cmdHelp, {306, 98, 80, kRowHeight});
     b.button(f.cmdQuit, {394, 98, 82, kRowHeight});
 
-    // ---- the eclipse report across the bottom ----
-    b.label(f.lblActualEclipseData, {10, 606, kWidth - 20, kHeight - 614});
+    // ---- the web links across the bottom ----
+    b.label(f.lblQuorinSystems, {12, 608, 200, kLineHeight});
+    b.label(f.lblOnlineDocumentation, {222, 608, 200, kLineHeight});
 
     b.bindRest();
 }

@@ -152,6 +152,7 @@ void frmMain::ConnectHandlers()
     cmdNow.onClick = [this] { cmdNow_Click(); };
     cmdSaveState.onClick = [this] { cmdSaveState_Click(); };
     cmdReset.onClick = [this] { cmdReset_Click(); };
+    cmdSearch.onClick = [this] { cmdSearch_Click(); };
     Clock.onTimer = [this] { Clock_Timer(); };
 
     // Option pairs and boxes of the operations: the chosen caption is white,

@@ -12,6 +12,7 @@
 //   frmMainView.cpp     the display: what the operations redraw
 //   frmMainHandlers.cpp the controls' handlers, each calling one operation
 //   frmMainLog.cpp      "Log this result", the log preferences and the log viewer
+//   frmMainSearch.cpp   the search group's handler and its "Searching ..."
 // The computer clock, the number settings and the web-page opener are
 // injected (MainServices); message boxes and timers come from the
 // application's services, so tests run the window without a screen.
@@ -209,6 +210,7 @@ public:
     void txbPlusMinus_KeyDown(int keyCode, int shift);
     void txbDate_LostFocus();
     void cboHistory_Click();
+    void cmdSearch_Click();   // frmMainSearch.cpp
 
     // ---- SessionView ----
     void ShowTimeLine(const std::string& text) override;
@@ -226,6 +228,7 @@ public:
     void DisableSaveState() override;
     void SetTheFocus() override;
     void ShowEntryCalendar(const Session& s) override;
+    void ShowSearching(bool on) override;   // frmMainSearch.cpp
 
     // ---- ClockTimer ----
     void StartClock(int periodSeconds) override;

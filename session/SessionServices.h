@@ -61,6 +61,9 @@ public:
     virtual void SetTheFocus() = 0;
     // The entry calendar changed (a parsed entry): its heading is highlighted.
     virtual void ShowEntryCalendar(const Session&) {}
+    // "Searching ..." shown (and the window marked busy) while a search
+    // walks lunations or months; hidden again when it ends.
+    virtual void ShowSearching(bool /*on*/) {}
 };
 
 // The 5-second clock that drives the now mode (and paces repeated moves).

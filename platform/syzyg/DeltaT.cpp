@@ -1,5 +1,6 @@
 // Delta T from the polynomial expressions of Espenak & Meeus (NASA, Five
-// Millennium Canon of Solar Eclipses, 2006), seconds; y is a decimal year.
+// Millennium Canon of Solar Eclipses, 2006) plus the canon's tidal
+// correction, seconds; y is a decimal year.
 #include "platform/syzyg/DeltaT.h"
 
 #include <cmath>
@@ -25,7 +26,7 @@ double horner(const double (&c)[N], double x)
 
 } // namespace
 
-double deltaTSeconds(double y)
+double polynomialDeltaTSeconds(double y)
 {
     if (!std::isfinite(y))
         return 0.0;
@@ -83,6 +84,19 @@ double deltaTSeconds(double y)
     if (y < 2150.0)
         return longTermParabola(y) - 0.5628 * (2150.0 - y);
     return longTermParabola(y);
+}
+
+double tidalCorrectionSeconds(double y)
+{
+    if (!std::isfinite(y))
+        return 0.0;
+    const double t = y - 1955.0;
+    return -0.000012932 * t * t;
+}
+
+double deltaTSeconds(double y)
+{
+    return polynomialDeltaTSeconds(y) + tidalCorrectionSeconds(y);
 }
 
 double deltaTMinutes(double y)

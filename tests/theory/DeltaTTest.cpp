@@ -1,4 +1,5 @@
-// Delta T: the Espenak-Meeus polynomials against published values.
+// Delta T: the Espenak-Meeus polynomials against published values, and
+// the polynomials with the canon's tidal correction against the canon.
 #include "TheoryRefData.h"
 
 #include "platform/syzyg/DeltaT.h"
@@ -35,9 +36,10 @@ constexpr Published kTable[] = {
 
 TEST(DeltaT, HistoricalTable)
 {
+    // The table is what the polynomials were fitted to: without c.
     double worst = 0;
     for (const Published& p : kTable) {
-        const double dt = deltaTSeconds(p.year);
+        const double dt = polynomialDeltaTSeconds(p.year);
         EXPECT_NEAR(dt, p.seconds, p.tolerance) << "year " << p.year;
         worst = std::max(worst, std::fabs(dt - p.seconds) / p.tolerance);
     }
@@ -48,16 +50,16 @@ TEST(DeltaT, HistoricalTable)
 // it used in whole seconds; decimal year = year + (month - 0.5) / 12 as in
 // the Canon. The Canon adds to the polynomials the correction
 // c = -0.000012932 (y - 1955)^2 s for its lunar ephemeris (n-dot -25.858
-// instead of the -26 "/cy^2 of the polynomials' fit); deltat() returns the
-// polynomials alone (see DeltaT.h), so they differ from the column by up to
-// 1.4 s here, while polynomials plus c reproduce it to its rounding.
+// instead of the -26 "/cy^2 of the polynomials' fit); deltaTSeconds is that
+// sum and reproduces the column to its rounding, while the polynomials
+// alone differ from it by up to 1.4 s here.
 TEST(DeltaT, FiveMillenniumCanonColumn)
 {
     std::ifstream in(dataPath("astronomy-engine/nasa_solar_eclipses_1701_2200.tsv"));
     ASSERT_TRUE(in.good());
     std::string line;
     std::getline(in, line);  // header
-    Stats st, withC;
+    Stats st, polynomials;
     double sum = 0;
     while (std::getline(in, line)) {
         int cat, y, m, d, dtS;
@@ -68,14 +70,31 @@ TEST(DeltaT, FiveMillenniumCanonColumn)
         const double err = deltaTSeconds(year) - dtS;
         st.add(err, y);
         sum += err;
-        withC.add(err - 0.000012932 * (year - 1955.0) * (year - 1955.0), y);
+        polynomials.add(polynomialDeltaTSeconds(year) - dtS, y);
     }
     ASSERT_EQ(st.n, 1180);
     std::cout << "Canon delta T 1701-2200 (whole seconds): mean difference " << sum / st.n << " s, largest "
-              << st.maxAbs << " s in " << st.maxAt << " (tolerance 1.5 s); with the Canon's c: largest "
-              << withC.maxAbs << " s (tolerance 0.6 s)\n";
-    EXPECT_LE(st.maxAbs, 1.5);
-    EXPECT_LE(withC.maxAbs, 0.6);
+              << st.maxAbs << " s in " << st.maxAt << " (tolerance 0.6 s); the polynomials alone: largest "
+              << polynomials.maxAbs << " s (tolerance 1.5 s)\n";
+    EXPECT_LE(st.maxAbs, 0.6);
+    EXPECT_LE(polynomials.maxAbs, 1.5);
+}
+
+// The correction itself: c = -0.000012932 (y - 1955)^2 s, added everywhere.
+TEST(DeltaT, TidalCorrectionIsAddedToThePolynomials)
+{
+    struct Point {
+        double y, c;
+    };
+    // -0.000012932 * 5155^2 = -343.655; * 255^2 = -0.841; * 245^2 = -0.776.
+    constexpr Point kPoints[] = {{-3200, -343.655}, {1700, -0.841}, {1955, 0.0}, {2200, -0.776}};
+    for (const Point& p : kPoints) {
+        EXPECT_NEAR(tidalCorrectionSeconds(p.y), p.c, 0.005) << p.y;
+        EXPECT_DOUBLE_EQ(deltaTSeconds(p.y), polynomialDeltaTSeconds(p.y) + tidalCorrectionSeconds(p.y)) << p.y;
+    }
+    for (double y = -3300.0; y <= 6100.0; y += 7.3)
+        ASSERT_LE(tidalCorrectionSeconds(y), 0.0) << y;
+    EXPECT_EQ(tidalCorrectionSeconds(std::numeric_limits<double>::quiet_NaN()), 0.0);
 }
 
 // Values of the published polynomials themselves (Espenak & Meeus), worked
@@ -96,8 +115,8 @@ TEST(DeltaT, PolynomialValues)
     };
     double worst = 0;
     for (const Point& p : kPoints) {
-        EXPECT_NEAR(deltaTSeconds(p.y), p.seconds, 0.1) << p.y;
-        worst = std::max(worst, std::fabs(deltaTSeconds(p.y) - p.seconds));
+        EXPECT_NEAR(polynomialDeltaTSeconds(p.y), p.seconds, 0.1) << p.y;
+        worst = std::max(worst, std::fabs(polynomialDeltaTSeconds(p.y) - p.seconds));
     }
     std::cout << "polynomial values: largest difference " << worst << " s (tolerance 0.1 s)\n";
 }

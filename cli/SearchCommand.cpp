@@ -1,0 +1,300 @@
+// lunavex-cli search: the window's search, run in a fresh session without a
+// screen, one target after another; prints every result.
+//
+//   lunavex-cli search TARGET... [--previous] [--from ENTRY] [--count N]
+//                      [--zone Z] [--greenwich] [--csv | --json]
+#include "Command.h"
+
+#include "main/frmMain.h"
+#include "platform/shell/Clock.h"
+#include "platform/shell/Folders.h"
+#include "platform/shell/NumberSettings.h"
+#include "platform/shell/WebOpener.h"
+#include "platform/ui/Ui.h"
+#include "session/History.h"
+#include "session/MainLists.h"
+#include "session/Search.h"
+#include "session/TimeOps.h"
+#include "EntryOption.h"
+#include "ShowOutput.h"
+#include "StderrDialogs.h"
+
+#include <charconv>
+#include <clocale>
+#include <algorithm>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace lunavex::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "search TARGET... [--previous] [--from ENTRY] [--count N] [--zone Z] [--greenwich] [--csv | --json]";
+
+constexpr const char* kHelp =
+    "Searches as the window's \"Search for\" does, in a fresh session, and prints every result.\n"
+    "\n"
+    "TARGET: an entry of the target list, in any letter case (\"total solar eclipse\",\n"
+    "  \"full moon\", \"eclipse in same saros series\", \"coincidence of 1sts of month\"), or a key:\n"
+    "  full, new, first-quarter, last-quarter, quarter, eclipse, lunar, total-lunar,\n"
+    "  umbral-lunar, solar, total-solar, annular-solar, same-saros, coincidence.\n"
+    "  Several targets run in order; the last is repeated until N results have been found\n"
+    "  in all (\"search total-lunar same-saros --count 10\": a total lunar eclipse and the\n"
+    "  next nine of its saros series).\n"
+    "\n"
+    "  --previous      search backwards (default: next)\n"
+    "  --from ENTRY    start here (default: now): any date the entry box takes,\n"
+    "                  \"1701-01-01 CE\", \"87-06-11-28 VK\", \"2451545.0 AJD\"\n"
+    "  --count N       results in all (default 1)\n"
+    "  --zone Z        time zone: GMT, GMT+05:30, \"GMT - 10:00\" (default GMT)\n"
+    "  --greenwich     show Greenwich time (default: local time of the zone)\n"
+    "  --csv           one row per result: ajd,date,eclipse_type,saros,report\n"
+    "  --json          the same fields per result, in an array\n"
+    "  Without --csv or --json each result is printed as show prints it, with the eclipse report.\n"
+    "\n"
+    "Exit 0 when every result was found; 1 when a search ends at the supported range\n"
+    "(-3200-01-01 to 6000-01-01 CE), at the end of a saros series, or without an eclipse\n"
+    "shown for a same-saros search (the results found before are printed); 2 for a usage mistake.\n";
+
+struct SearchOptions {
+    std::vector<int16_t> targets;
+    bool previous = false;
+    std::string from;
+    bool hasFrom = false;
+    int count = 1;
+    int zoneIndex = TimeZoneGmtIndex;
+    bool greenwich = false;
+    bool csv = false;
+    bool json = false;
+};
+
+std::string LowerCase(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+// The target list index a text names, -1 for none.
+int16_t TargetIndexOf(std::string_view text)
+{
+    static constexpr std::pair<const char*, int16_t> kKeys[] = {
+        {"full", 0},          {"new", 1},      {"first-quarter", 2}, {"last-quarter", 3}, {"quarter", 4},
+        {"eclipse", 6},       {"lunar", 7},    {"total-lunar", 8},   {"umbral-lunar", 9}, {"solar", 10},
+        {"total-solar", 11},  {"annular-solar", 12}, {"same-saros", 13}, {"coincidence", 15},
+    };
+    const std::string wanted = LowerCase(text);
+    for (const auto& [key, index] : kKeys) {
+        if (wanted == key)
+            return index;
+    }
+    const std::vector<ListEntry> entries = TargetEntries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].text.empty() && LowerCase(entries[i].text) == wanted)
+            return static_cast<int16_t>(i);
+    }
+    return -1;
+}
+
+// Parses the arguments; on a problem writes one line to err and returns false.
+bool ParseSearchArguments(const std::vector<std::string>& args, SearchOptions& o, std::ostream& err)
+{
+    auto fail = [&err](const std::string& message) {
+        err << "lunavex-cli search: " << message << '\n';
+        return false;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--previous") {
+            o.previous = true;
+        } else if (a == "--greenwich") {
+            o.greenwich = true;
+        } else if (a == "--csv") {
+            o.csv = true;
+        } else if (a == "--json") {
+            o.json = true;
+        } else if (a == "--from" || a == "--count" || a == "--zone") {
+            if (i + 1 >= args.size())
+                return fail(a + " needs a value");
+            const std::string& value = args[++i];
+            if (a == "--from") {
+                // Read below, with the zone and scale, as the entry box reads it.
+                o.from = value;
+                o.hasFrom = true;
+            } else if (a == "--count") {
+                int n = 0;
+                const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+                if (value.empty() || ec != std::errc() || ptr != value.data() + value.size() || n < 1)
+                    return fail("--count takes a whole number of at least 1, not '" + value + "'");
+                o.count = n;
+            } else {
+                o.zoneIndex = ShowZoneIndexOf(value);
+                if (o.zoneIndex < 0)
+                    return fail("unknown time zone '" + value +
+                                "' (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
+            }
+        } else if (a.rfind("--", 0) == 0) {
+            return fail("unknown argument '" + a + "'");
+        } else {
+            const int16_t target = TargetIndexOf(a);
+            if (target < 0)
+                return fail("unknown target '" + a + "' (see lunavex-cli search --help)");
+            o.targets.push_back(target);
+        }
+    }
+    if (o.targets.empty())
+        return fail("no target given (see lunavex-cli search --help)");
+    if (o.csv && o.json)
+        return fail("--csv and --json exclude each other");
+    return true;
+}
+
+struct Row {
+    double ajd = 0;
+    std::string date;
+    int16_t eclipseType = 0;
+    int32_t saros = 0;
+    std::string report;
+};
+
+// Six decimals with a point, whatever the locale.
+std::string FixedAjd(double ajd)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, ajd, std::chars_format::fixed, 6);
+    return std::string(buffer, result.ptr);
+}
+
+void WriteCsvField(std::ostream& out, std::string_view text)
+{
+    out << '"';
+    for (char c : text) {
+        if (c == '"')
+            out << '"';
+        out << c;
+    }
+    out << '"';
+}
+
+void PrintCsvRow(std::ostream& out, const Row& r)
+{
+    out << FixedAjd(r.ajd) << ',';
+    WriteCsvField(out, r.date);
+    out << ',' << r.eclipseType << ',';
+    if (r.eclipseType > 0)
+        out << r.saros;
+    out << ',';
+    WriteCsvField(out, r.report);
+    out << '\n';
+}
+
+void PrintJsonRow(std::ostream& out, const Row& r, bool first)
+{
+    out << (first ? "\n  " : ",\n  ") << "{\"ajd\": " << FixedAjd(r.ajd) << ", \"date\": ";
+    WriteShowJsonString(out, r.date);
+    out << ", \"eclipse_type\": " << r.eclipseType << ", \"saros\": ";
+    if (r.eclipseType > 0)
+        out << r.saros;
+    else
+        out << "null";
+    out << ", \"report\": ";
+    WriteShowJsonString(out, r.report);
+    out << '}';
+}
+
+int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            out << "usage: lunavex-cli " << kUsage << "\n\n" << kHelp;
+            return kExitOk;
+        }
+    }
+    SearchOptions options;
+    if (!ParseSearchArguments(args, options, err))
+        return kExitUsage;
+
+    std::setlocale(LC_NUMERIC, "");   // the user's separators for the Julian date lines
+    ui::Application app;
+    StderrDialogs dialogs("search");   // a message ends the run; printed after the results
+    app.setDialogs(&dialogs);
+    shell::SystemClock clock;
+    shell::SystemNumberSettings numbers;
+    shell::SpawnLauncher launcher;     // no web label is ever clicked here
+    if (options.hasFrom) {
+        const DateEntryReading reading = ReadEntryOption(
+            options.from, EntryScale{static_cast<int16_t>(options.zoneIndex), options.greenwich, CalCE},
+            numbers.separators());
+        if (!reading.message.empty()) {
+            err << "lunavex-cli search: " << reading.message << '\n';
+            return kExitFailure;
+        }
+    }
+    Session session;
+    frmMain form(app, session, MainServices{&clock, &numbers, &launcher, shell::ProgramFolder()});
+    form.load();   // start-up: no saved state is read, so it runs "Now"
+
+    const SessionServices& services = form.services();
+    ChangeTimeZone(session, services, static_cast<int16_t>(options.zoneIndex));
+    if (options.greenwich)
+        ChangeTimeScale(session, services, true);
+    if (options.hasFrom)
+        session.EntryText = options.from;   // read by the first search as the entry box
+    session.SearchPrevious = options.previous;
+
+    std::ostringstream body;   // the results, printed once the run is over
+    bool firstRow = true;
+    if (options.csv)
+        body << "ajd,date,eclipse_type,saros,report\n";
+    if (options.json)
+        body << '[';
+    const int runs = std::max(options.count, static_cast<int>(options.targets.size()));
+    bool failed = false;
+    for (int i = 0; i < runs && !failed; ++i) {
+        const size_t k = std::min(static_cast<size_t>(i), options.targets.size() - 1);
+        session.TargetIndex = options.targets[k];
+        const SearchResult r = Search(session, services);
+        if (r.status != SearchStatus::Found) {
+            failed = true;
+            break;
+        }
+        Row row;
+        row.ajd = r.ajd;
+        row.date = HistoryEntryText(session, session.shown.lines[static_cast<size_t>(session.EntryCalendarIndex)].shortText);
+        row.eclipseType = r.eclipseType;
+        row.saros = r.saros;
+        row.report = r.reportText;
+        if (options.csv) {
+            PrintCsvRow(body, row);
+        } else if (options.json) {
+            PrintJsonRow(body, row, firstRow);
+        } else {
+            if (!firstRow)
+                body << '\n';
+            body << "Search:\t" << r.heading << '\n';
+            PrintShowText(form, body);
+            if (!row.report.empty())
+                body << "Eclipse report:\t" << row.report << '\n';
+        }
+        firstRow = false;
+    }
+    if (options.json)
+        body << (firstRow ? "]\n" : "\n]\n");
+    if (!firstRow)   // nothing on stdout when the first search failed
+        out << body.str();
+    out.flush();
+    dialogs.report(err);
+    return failed || !dialogs.empty() ? kExitFailure : kExitOk;
+}
+
+} // namespace
+
+LUNAVEX_CLI_COMMAND("search", kUsage, RunSearch);
+
+} // namespace lunavex::cli

@@ -1,0 +1,80 @@
+#pragma once
+// A session with the search's services and a view that records what the
+// search shows (the eclipse report, the entry box, "Searching ...") and
+// draws nothing, for the search tests of this folder.
+#include "session/Search.h"
+#include "session/TimeOps.h"
+
+#include "platform/shell/NumberSettings.h"
+#include "tests/support/FakeShell.h"
+#include "tests/support/FakeUi.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lunavex::testing {
+
+class SearchView : public SessionView {
+public:
+    std::string eclipseReport;
+    std::string entry;
+    std::vector<bool> searching;     // every ShowSearching call
+    bool nowMode = false;
+    int focusCalls = 0;
+
+    void ShowTimeLine(const std::string&) override {}
+    void ShowDates(const Session&) override {}
+    void ShowEntry(const Session& s) override { entry = s.EntryText; }
+    MoonTexts ShowMoonData(const Session&) override { return {}; }
+    void ShowDeltaT(const std::string&) override {}
+    void ShowEclipseReport(const std::string& text) override { eclipseReport = text; }
+    void ShowNowMode(bool on) override { nowMode = on; }
+    void ShowHistory(const Session&) override {}
+    void ShowLog(const Session&) override {}
+    void ShowChoices(const Session&) override {}
+    void EnableSaveState() override {}
+    void SetTheFocus() override { ++focusCalls; }
+    void ShowSearching(bool on) override { searching.push_back(on); }
+};
+
+class SearchTimer : public ClockTimer {
+public:
+    bool running = false;
+    void StartClock(int) override { running = true; }
+    void StopClock() override { running = false; }
+};
+
+class SearchFixture : public ::testing::Test {
+protected:
+    SearchView view;
+    SearchTimer timer;
+    ui::FakeDialogs dialogs;
+    shell::FakeClock clock{shell::LocalDateTime{2000, 1, 1, 12, 0, 0}};
+    shell::FixedNumberSettings numbers;
+    Session session;
+    SessionServices services{&view, &dialogs, &clock, &numbers, nullptr, nullptr, &timer};
+
+    void SetUp() override
+    {
+        session.TimeZoneIndex = TimeZoneGmtIndex;
+        session.Greenwich = true;
+    }
+
+    // The instant shown as an operation outside the now mode leaves it.
+    void At(double ajd)
+    {
+        ShowInstant(session, services, ajd);
+        session.EntryText.clear();
+    }
+
+    SearchResult Run(int16_t target, bool previous)
+    {
+        session.TargetIndex = target;
+        session.SearchPrevious = previous;
+        return Search(session, services);
+    }
+};
+
+} // namespace lunavex::testing
