@@ -1,7 +1,7 @@
 // Benchmarks of the astronomy interface (astro/syzyg) and the eclipse
 // classification. Run, e.g.:
 //   astro_eclipse_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "main/AvailableParts.h"
 
 #include "astro/MoonData.h"
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 #include "calendars/ArcCal.h"
 #include "calendars/DVGCal.h"
 #include "calendars/DatePr2.h"
