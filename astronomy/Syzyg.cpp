@@ -1,7 +1,6 @@
 // syzyg library entry points (C linkage).
 #include "astronomy/syzyg.h"
 
-#include "astronomy/DeltaT.h"
 #include "astronomy/EclipseClassify.h"
 #include "astronomy/LunarTheory.h"
 #include "astronomy/TimeScales.h"
