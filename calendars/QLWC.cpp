@@ -198,7 +198,7 @@ bool NearestNewMoon(double t, double& time, int32_t& lunation)
     if (!(t >= first && t <= last))   // also NaN
         return false;
     // n: the lunation whose new moon is at or before t and whose successor's
-    // new moon is after it (LunationOf of the astronomy interface), searched
+    // new moon is after it (the lunation of the program's LunationOf), searched
     // from the estimates, so that it also serves the few years just outside
     // the supported range that the calendar needs.
     double estimateA = 0.0, estimateB = 0.0;
