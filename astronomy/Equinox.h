@@ -2,8 +2,9 @@
 // The March equinox (Meeus, Astronomical Algorithms, 2nd ed., ch. 27): the
 // mean equinox polynomials of tables 27.A (years -1000..+1000) and 27.B
 // (+1000..+3000), each also serving beyond its years, corrected by the
-// periodic terms of table 27.C. Within about a minute of the true equinox
-// near 2000, some minutes over -3200..6000 (the polynomials' own error).
+// periodic terms of table 27.C. Meeus gives the method's error as under a
+// minute for 1951..2050; the lunar week calendar's tests compare it with
+// USNO's equinoxes of 1800..2100.
 #include "astronomy/TimeScales.h"
 
 #include <cstdint>

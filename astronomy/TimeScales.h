@@ -22,7 +22,7 @@ struct InstantUT {
 };
 
 // Proleptic Gregorian year (astronomical numbering: 1 BCE is 0) of the
-// Julian Day Number jdn, for 0 <= jdn <= 2^31 - 1 - 32044.
+// Julian Day Number jdn, for every jdn >= -32044 (-4800-03-01).
 int32_t GregorianYearOfDay(int32_t jdn);
 
 // Delta T (TT - UT) in minutes for a (possibly fractional) Gregorian year:
