@@ -1,7 +1,7 @@
 // EclipseReport: label lines and the one-line log text of an eclipse.
 #include "astro/EclipseReport.h"
 
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 #include "calendars/DatePr2.h"
 #include "calendars/StrProc.h"
 

@@ -3,7 +3,7 @@
 // in its eclipse label and writes into the log, built from the library's
 // EclipseInfo record and the current instant (the time of greatest eclipse
 // or a restored instant).
-#include "platform/syzyg/syzyg.h"
+#include "astronomy/syzyg.h"
 
 #include <array>
 #include <functional>

@@ -2,8 +2,7 @@
 // instant, from the astronomy interface (syzyg) and the Sun's longitude.
 #include "astro/MoonData.h"
 
-#include "astro/syzyg.h"
-#include "platform/sun/sun.h"
+#include "astro/MoonGateway.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/PictureBox.h"
 
@@ -37,8 +36,7 @@ void DisplayMoonData(MoonDataContext& ctx, ui::Colour backgroundColour)
 void DisplayMoonDataFromPositions(MoonDataContext& ctx, double moonLongitudeRad, ui::Colour backgroundColour)
 {
     const double t = ctx.dblCurrentAJDate;
-    double sunAux = 0;   // filled by the library, not used
-    const double sunLongitudeRad = sun_app(t, &sunAux);
+    const double sunLongitudeRad = SunPosition(t);
     const double e = Elongation(moonLongitudeRad, sunLongitudeRad);   // 0..pi
     const double f = (1.0 - std::cos(e)) / 2.0;                       // 0..1
 

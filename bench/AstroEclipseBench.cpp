@@ -1,7 +1,7 @@
 // Benchmarks of the astronomy interface (astro/syzyg) and the eclipse
 // classification. Run, e.g.:
 //   astro_eclipse_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,5 +123,24 @@ void BM_GetPhase(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GetPhase);
+
+// Every new and full moon of 1000 years (lunations 0..12368, 2000-3000 CE)
+// through SyzygyUT with its eclipse circumstances, as the eclipse search and
+// the eclipses command scan them; counts the eclipses found.
+void BM_EclipseScan1000Years(benchmark::State& state)
+{
+    EclipseInfo info{};
+    for (auto _ : state) {
+        int eclipses = 0;
+        for (int32_t n = 0; n <= 12368; ++n) {
+            for (int16_t p : {kPhaseNewMoon, kPhaseFullMoon}) {
+                benchmark::DoNotOptimize(SyzygyUT(n, p, info));
+                eclipses += info.type != 0;
+            }
+        }
+        state.counters["eclipses"] = eclipses;
+    }
+}
+BENCHMARK(BM_EclipseScan1000Years)->Unit(benchmark::kMillisecond);
 
 } // namespace

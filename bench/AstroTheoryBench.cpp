@@ -1,10 +1,10 @@
 // Hot paths of the astronomy library: the phase instant of a syzygy that is
 // no eclipse (what every lunation walk pays), the Moon's and the Sun's
 // apparent longitudes, and delta T.
-#include "platform/sun/SolarTheory.h"
-#include "platform/sun/sun.h"
-#include "platform/syzyg/LunarTheory.h"
-#include "platform/syzyg/syzyg.h"
+#include "astronomy/SolarTheory.h"
+#include "astronomy/sun.h"
+#include "astronomy/LunarTheory.h"
+#include "astronomy/syzyg.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@ namespace {
 std::vector<int32_t> nonEclipseLunations(int phase)
 {
     std::vector<int32_t> out;
-    for (int32_t n = lunavex::theory::kFirstLunation; n <= lunavex::theory::kLastLunation && out.size() < 512;
+    for (int32_t n = lunavex::kFirstLunation; n <= lunavex::kLastLunation && out.size() < 512;
          n += 211) {
         EclipseInfo info;
         syzyg(n, phase, &info);

@@ -1,7 +1,7 @@
 // Day number -> date of the solilunar (VK), triday (LLT) and lunar week (QLW)
 // calendars, at the ends and the middle of the supported range and over days
 // spread across it.
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 #include "calendars/QLWC.h"
 #include "calendars/VkLltCal.h"
 

@@ -1,7 +1,7 @@
 // DisplayMoonData: both Moon lines and the picture (file load, overpainting,
 // key colour) for instants spread over a lunation.
 #include "astro/MoonData.h"
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 #include "platform/ui/Ui.h"
 
 #include <benchmark/benchmark.h>

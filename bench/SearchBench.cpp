@@ -7,7 +7,7 @@
 #include "session/Search.h"
 #include "session/TimeOps.h"
 
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 #include "platform/shell/NumberSettings.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/FakeUi.h"

@@ -2,4 +2,4 @@
 # an instant, the phase reached at an instant, eclipse classification.
 lunavex_add_bench(astro_eclipse_bench
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/AstroEclipseBench.cpp
-  LIBS astro calendars platform_syzyg platform_sun)
+  LIBS astro)

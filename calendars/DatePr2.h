@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/calconv/calconv.h"
+#include "calendars/calconv/calconv.h"
 #include "platform/shell/Clock.h"
 
 namespace lunavex {

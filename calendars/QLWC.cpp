@@ -2,16 +2,16 @@
 // conversions both ways, parsing, steps, day names and texts.
 #include "calendars/QLWC.h"
 
-#include "astro/syzyg.h"
+#include "astronomy/Constants.h"
+#include "astronomy/Equinox.h"
+#include "astronomy/Phases.h"
 #include "calendars/DatePr2.h"
-#include "calendars/QLWCPhaseEstimate.h"
 #include "calendars/StrProc.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <numbers>
 
 namespace lunavex {
 
@@ -33,51 +33,6 @@ const std::array<std::string_view, 14> QlwMonthShortName = {
 
 namespace {
 
-constexpr double kJ2000 = 2451545.0;
-constexpr double kDaysPerJulianCentury = 36525.0;
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-constexpr double kMeanSynodicMonthDays = 29.530588853;
-constexpr double kMinutesPerDay = 1440.0;
-
-// ---- Coefficients (Meeus, Astronomical Algorithms, 2nd ed., ch. 27) ----
-
-// March equinox, mean instant JDE0 = c0 + c1 Y + c2 Y^2 + c3 Y^3 + c4 Y^4.
-// Table 27.A, years -1000..+1000, Y = year / 1000.
-constexpr std::array<double, 5> kTable27AMarch = {1721139.29189, 365242.13740, 0.06134, 0.00111, -0.00071};
-// Table 27.B, years +1000..+3000, Y = (year - 2000) / 1000.
-constexpr std::array<double, 5> kTable27BMarch = {2451623.80984, 365242.37404, 0.05169, -0.00411, -0.00057};
-
-// Table 27.C: periodic terms A cos(B + C T), B in degrees, C in degrees per
-// Julian century, T in Julian centuries from J2000.0.
-struct PeriodicTerm {
-    double amplitude;
-    double phaseDegrees;
-    double rateDegreesPerCentury;
-};
-constexpr std::array<PeriodicTerm, 24> kTable27C = {{
-    {485, 324.96, 1934.136}, {203, 337.23, 32964.467}, {199, 342.08, 20.186},   {182, 27.85, 445267.112},
-    {156, 73.14, 45036.886}, {136, 171.52, 22518.443}, {77, 222.54, 65928.934}, {74, 296.72, 3034.906},
-    {70, 243.58, 9037.513},  {58, 119.81, 33718.147},  {52, 297.17, 150.678},   {50, 21.02, 2281.226},
-    {45, 247.54, 29929.562}, {44, 325.15, 31555.956},  {29, 60.93, 4443.417},   {18, 155.12, 67555.328},
-    {17, 288.79, 4562.452},  {16, 198.04, 62894.029},  {14, 199.76, 31436.921}, {12, 95.39, 14577.848},
-    {12, 287.11, 31931.756}, {12, 320.81, 34777.259},  {9, 227.73, 1222.114},   {8, 15.45, 16859.074},
-}};
-
-// The loaded tables: the periodic terms with their angles in radians.
-struct EquinoxTables {
-    std::array<double, 5> meanBefore1000{};
-    std::array<double, 5> meanFrom1000{};
-    struct Term {
-        double amplitude;
-        double phase;          // radians
-        double ratePerCentury; // radians per Julian century
-    };
-    std::array<Term, 24> periodic{};
-    bool loaded = false;
-};
-
-EquinoxTables equinoxTables;
-
 // Module state: lengths of weeks 1..4 of the month of the last JdnToQlwDate.
 std::array<int16_t, 5> weekLengths{};
 
@@ -98,15 +53,15 @@ constexpr int kMaxMonthCorrections = 16;
 
 // QLW day of phase `phase` of lunation `lunation`: floor(UT instant + 0.25).
 // The quick estimate decides whenever it lies farther than its error bound
-// from a day boundary (06:00 UT); otherwise the astronomy interface does.
+// from a day boundary (06:00 UT); otherwise the true phase does.
 int32_t phaseDay(int32_t lunation, int16_t phase)
 {
-    const double estimate = qlw::EstimatePhaseUT(lunation, phase) + 0.25;
+    const double estimate = PhaseEstimateUT(lunation, phase).jd + 0.25;
     const double day = std::floor(estimate);
-    if (estimate - day > qlw::kQlwPhaseEstimateBoundDays && day + 1.0 - estimate > qlw::kQlwPhaseEstimateBoundDays &&
+    if (estimate - day > kPhaseEstimateBoundDays && day + 1.0 - estimate > kPhaseEstimateBoundDays &&
         day > -2.0e9 && day < 2.0e9)
         return static_cast<int32_t>(day);
-    return qlwDayOf(PhaseInstantUT(lunation, phase));
+    return qlwDayOf(PhaseUT(lunation, phase).jd);
 }
 
 // The lunation whose estimated new moon is at or before t and whose
@@ -114,14 +69,13 @@ int32_t phaseDay(int32_t lunation, int16_t phase)
 // (Off by one from the true lunation only within the error bound of a new moon.)
 int32_t estimatedLunationOf(double t, double& a, double& b)
 {
-    constexpr double kEpoch = 2451550.09766;   // mean new moon of lunation 0
-    int32_t n = static_cast<int32_t>(std::floor((t - kEpoch) / kMeanSynodicMonthDays));
-    a = qlw::EstimatePhaseUT(n, kPhaseNewMoon);
-    b = qlw::EstimatePhaseUT(n + 1, kPhaseNewMoon);
+    int32_t n = static_cast<int32_t>(std::floor((t - kLunation0MeanNewMoonJde) / kMeanSynodicMonthDays));
+    a = PhaseEstimateUT(n, kPhaseNewMoon).jd;
+    b = PhaseEstimateUT(n + 1, kPhaseNewMoon).jd;
     for (int i = 0; i < kMaxMonthCorrections && !(a <= t && t < b); ++i) {
         n += a > t ? -1 : 1;
-        a = qlw::EstimatePhaseUT(n, kPhaseNewMoon);
-        b = qlw::EstimatePhaseUT(n + 1, kPhaseNewMoon);
+        a = PhaseEstimateUT(n, kPhaseNewMoon).jd;
+        b = PhaseEstimateUT(n + 1, kPhaseNewMoon).jd;
     }
     return n;
 }
@@ -135,7 +89,7 @@ int32_t nearestNewMoonLunation(double t)
     double a = 0.0, b = 0.0;
     const int32_t n = estimatedLunationOf(t, a, b);
     const double toEarlier = t - a, toLater = b - t;
-    if (std::fabs(toLater - toEarlier) > 2.0 * qlw::kQlwPhaseEstimateBoundDays)
+    if (std::fabs(toLater - toEarlier) > 2.0 * kPhaseEstimateBoundDays)
         return toLater > toEarlier ? n : n + 1;
     double time = 0.0;
     int32_t lunation = n;
@@ -227,37 +181,12 @@ std::string QlwWeekNameOf(int32_t week) { return entryOf(QlwWeekName, week); }
 
 void LoadEquinoxTables()
 {
-    EquinoxTables tables;
-    tables.meanBefore1000 = kTable27AMarch;
-    tables.meanFrom1000 = kTable27BMarch;
-    for (std::size_t i = 0; i < kTable27C.size(); ++i)
-        tables.periodic[i] = {kTable27C[i].amplitude, kTable27C[i].phaseDegrees * kRadiansPerDegree,
-                              kTable27C[i].rateDegreesPerCentury * kRadiansPerDegree};
-    tables.loaded = true;
-    equinoxTables = tables;
+    LoadEquinoxTerms();
 }
 
 double MarchEquinox(int32_t year)
 {
-    if (!equinoxTables.loaded)
-        LoadEquinoxTables();
-    const EquinoxTables& tables = equinoxTables;
-    // 1. Mean equinox; each polynomial also serves beyond its published years.
-    const bool before1000 = year < 1000;
-    const std::array<double, 5>& c = before1000 ? tables.meanBefore1000 : tables.meanFrom1000;
-    const double y = before1000 ? year / 1000.0 : (year - 2000.0) / 1000.0;
-    const double jde0 = c[0] + y * (c[1] + y * (c[2] + y * (c[3] + y * c[4])));
-    // 2. The Sun's mean anomaly correction.
-    const double t = (jde0 - kJ2000) / kDaysPerJulianCentury;
-    const double w = (35999.373 * t - 2.47) * kRadiansPerDegree;
-    const double deltaLambda = 1.0 + 0.0334 * std::cos(w) + 0.0007 * std::cos(2.0 * w);
-    // 3. Periodic terms.
-    double s = 0.0;
-    for (const auto& term : tables.periodic)
-        s += term.amplitude * std::cos(term.phase + term.ratePerCentury * t);
-    // 4. TT -> UT.
-    const double jdeTT = jde0 + 0.00001 * s / deltaLambda;
-    return jdeTT - DeltaTForYear(year) / kMinutesPerDay;
+    return MarchEquinoxUT(year).jd;
 }
 
 bool NearestNewMoon(double t, double& time, int32_t& lunation)
@@ -269,22 +198,22 @@ bool NearestNewMoon(double t, double& time, int32_t& lunation)
     if (!(t >= first && t <= last))   // also NaN
         return false;
     // n: the lunation whose new moon is at or before t and whose successor's
-    // new moon is after it (LunationOf of the astronomy interface), searched
+    // new moon is after it (the lunation of the program's LunationOf), searched
     // from the estimates, so that it also serves the few years just outside
     // the supported range that the calendar needs.
     double estimateA = 0.0, estimateB = 0.0;
     int32_t n = estimatedLunationOf(t, estimateA, estimateB);
-    double a = PhaseInstantUT(n, kPhaseNewMoon);
-    double b = PhaseInstantUT(n + 1, kPhaseNewMoon);
+    double a = PhaseUT(n, kPhaseNewMoon).jd;
+    double b = PhaseUT(n + 1, kPhaseNewMoon).jd;
     for (int i = 0; i < kMaxMonthCorrections && !(a <= t && t < b); ++i) {
         if (a > t) {
             --n;
             b = a;
-            a = PhaseInstantUT(n, kPhaseNewMoon);
+            a = PhaseUT(n, kPhaseNewMoon).jd;
         } else {
             ++n;
             a = b;
-            b = PhaseInstantUT(n + 1, kPhaseNewMoon);
+            b = PhaseUT(n + 1, kPhaseNewMoon).jd;
         }
     }
     if (b - t > t - a) {

@@ -61,7 +61,8 @@ std::string QlwWeekNameOf(int32_t week);
 void LoadEquinoxTables();
 
 // Universal-Time Julian date of the March equinox of Common Era year `year`
-// (Meeus, Astronomical Algorithms, ch. 27; delta T of DeltaTForYear).
+// (MarchEquinoxUT of astronomy/Equinox.h: Meeus, Astronomical Algorithms,
+// ch. 27; delta T of the year).
 double MarchEquinox(int32_t year);
 
 // The new moon nearest the UT instant t: its UT instant and its lunation; an

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ltc/ltc.h"
-#include "platform/vkslc/vkslc.h"
+#include "calendars/ltc/ltc.h"
+#include "calendars/vkslc/vkslc.h"
 
 namespace lunavex {
 

@@ -2,7 +2,7 @@
 // The lunation range that the phases and eclipses commands take:
 // --from-lunation N --to-lunation M, both whole numbers, N <= M. Problems
 // are written as one line "<command>: ..." to err.
-#include "platform/syzyg/LunarTheory.h"
+#include "astronomy/Constants.h"
 
 #include <charconv>
 #include <cstdint>
@@ -72,9 +72,9 @@ inline bool lunationRangeComplete(const LunationRange& range, const char* comman
 inline bool lunationRangeSupported(const LunationRange& range, const char* command, std::ostream& err)
 {
     for (const int32_t n : {*range.from, *range.to}) {
-        if (n < theory::kFirstLunation || n > theory::kLastLunation) {
-            err << command << ": lunation " << n << " is outside the supported lunations " << theory::kFirstLunation
-                << ".." << theory::kLastLunation << " (-3200-01-01 to 6000-01-01 CE)\n";
+        if (n < kFirstLunation || n > kLastLunation) {
+            err << command << ": lunation " << n << " is outside the supported lunations " << kFirstLunation
+                << ".." << kLastLunation << " (-3200-01-01 to 6000-01-01 CE)\n";
             return false;
         }
     }

@@ -12,7 +12,7 @@
 #include "Command.h"
 #include "LunationArgs.h"
 
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 
 #include <cstdio>
 #include <ostream>

@@ -6,7 +6,7 @@
 
 #include "calendars/DatePr2.h"
 #include "calendars/QLWC.h"
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 #include "platform/shell/WebOpener.h"
 #include "session/MainLists.h"
 #include "session/Redraw.h"

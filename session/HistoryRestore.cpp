@@ -1,7 +1,7 @@
 #include "session/HistoryRestore.h"
 
 #include "astro/EclipseReport.h"
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 #include "platform/shell/NumberSettings.h"
 #include "platform/ui/Services.h"
 #include "session/DateEntry.h"

@@ -1,6 +1,6 @@
 #include "session/Redraw.h"
 
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 #include "calendars/ArcCal.h"
 #include "calendars/DVGCal.h"
 #include "calendars/DatePr2.h"

@@ -6,7 +6,7 @@
 #include "session/DateEntry.h"
 
 #include "astro/EclipseReport.h"
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 #include "platform/ui/Services.h"
 #include "session/Coincidence.h"
 #include "session/MainLists.h"

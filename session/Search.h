@@ -25,7 +25,7 @@
 //   a search that would leave -3200-01-01 .. 6000-01-01 CE, or a saros series
 //   that has no further eclipse in that direction: the messages of
 //   SearchRangeEndMessage and SarosEndMessage (title "Search").
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 #include "session/SessionServices.h"
 
 #include <cstdint>

@@ -21,8 +21,8 @@ layer_of() {
   case "$1" in
     platform/base/*) echo 0 ;;
     platform/ui/*|platform/shell/*) echo 1 ;;
-    astronomy/*|platform/syzyg/*|platform/sun/*) echo 2 ;;
-    calendars/*|platform/calconv/*|platform/vkslc/*|platform/ltc/*) echo 3 ;;
+    astronomy/*) echo 2 ;;
+    calendars/*) echo 3 ;;
     astro/*) echo 4 ;;
     session/*) echo 5 ;;
     main/*|log/*|lunation/*|web/*|assets/*) echo 6 ;;

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generate platform/syzyg/ElpMpp02Tables.cpp from the truncated coefficient
+"""Generate astronomy/ElpMpp02Tables.cpp from the truncated coefficient
 lists in tools/elpmpp02/*.txt (terms of the published ELP/MPP02 lunar
 solution, Chapront & Francou 2003, selected by amplitude; see the headers of
 the .txt files for the thresholds).
@@ -123,7 +123,7 @@ def main():
         "// Truncated coefficient tables of the lunar solution ELP/MPP02",
         "// (J. Chapront, G. Francou, A&A 404, 735 (2003)); amplitudes in radians",
         "// (longitude, latitude) and kilometres (distance), largest first.",
-        '#include "platform/syzyg/ElpMpp02Tables.h"',
+        '#include "astronomy/ElpMpp02Tables.h"',
         "",
         "namespace lunavex::theory::elp {",
         "",

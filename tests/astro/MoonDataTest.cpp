@@ -4,9 +4,9 @@
 // the apparent longitudes of the theories.
 #include "MoonDataTestSupport.h"
 
-#include "astro/syzyg.h"
-#include "platform/sun/SolarTheory.h"
-#include "platform/syzyg/LunarTheory.h"
+#include "astro/MoonGateway.h"
+#include "astronomy/SolarTheory.h"
+#include "astronomy/LunarTheory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
 // The lunar week calendar across the whole supported range: every 97th day
 // and the day after it, the comparison with the calendar's step-by-step
-// definition, and the error bound of the quick phase estimates.
+// definition.
 #include "calendars/QLWC.h"
-#include "calendars/QLWCPhaseEstimate.h"
 #include "tests/calendars/QLWCReference.h"
 #include "tests/calendars/QLWCWalkChecks.h"
 
@@ -89,27 +88,6 @@ TEST(QLWCRange, AgreesWithTheStepByStepDefinition)
         ++compared;
     }
     EXPECT_GT(compared, 200);
-}
-
-// The quick phase estimates stay well inside the bound that lets them decide
-// a day (the bound is 30 minutes; they are checked against half of it).
-TEST(QLWCRange, PhaseEstimatesStayWithinTheirBound)
-{
-    double largest = 0.0;
-    int32_t worst = 0;
-    for (int32_t lunation = -64460; lunation <= 49620; lunation += 53) {
-        for (int16_t phase = 0; phase < 4; ++phase) {
-            EclipseInfo info{};
-            const double error = std::fabs(qlw::EstimatePhaseUT(lunation, phase) - SyzygyUT(lunation, phase, info));
-            if (error > largest) {
-                largest = error;
-                worst = lunation;
-            }
-        }
-    }
-    std::cout << "largest |estimate - SyzygyUT|: " << largest * 1440.0 << " min (lunation " << worst
-              << "), bound " << qlw::kQlwPhaseEstimateBoundDays * 1440.0 << " min, checked against half of it\n";
-    EXPECT_LT(largest, qlw::kQlwPhaseEstimateBoundDays / 2);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // them: every phase day from SyzygyUT, the year start from LunationOf, the
 // months counted one by one. The module computes the same days with quick
 // phase estimates and fewer calls; the tests compare the two.
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 #include "calendars/DatePr2.h"
 #include "calendars/QLWC.h"
 

@@ -3,7 +3,7 @@
 // and years, texts, names, parsing and steps.
 #include "calendars/QLWC.h"
 
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 #include "calendars/DatePr2.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "gui/frmMainLayout.h"
 #include "tests/gui/TestApp.h"
 
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 #include "main/frmMain.h"
 #include "session/Redraw.h"
 #include "session/TimeOps.h"

@@ -8,7 +8,7 @@
 #include "session/Redraw.h"
 #include "session/TimeOps.h"
 
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 #include "tests/session/RecordingSessionView.h"
 
 #include <gtest/gtest.h>

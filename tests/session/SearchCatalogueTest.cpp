@@ -9,7 +9,7 @@
 // same saros series" walks three series member by member over the same
 // years and stops with its message where a series ends inside them.
 #include "tests/session/SearchFixture.h"
-#include "tests/eclipse/EclipseRefData.h"
+#include "tests/astronomy/EclipseRefData.h"
 
 #include <algorithm>
 #include <cmath>

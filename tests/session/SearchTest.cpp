@@ -4,7 +4,7 @@
 // the ends of the supported range.
 #include "tests/session/SearchFixture.h"
 
-#include "astro/syzyg.h"
+#include "astro/MoonGateway.h"
 #include "session/History.h"
 
 #include <cmath>

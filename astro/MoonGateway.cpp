@@ -1,0 +1,205 @@
+// syzyg: the program's astronomy module over the engine (astronomy/).
+#include "astro/MoonGateway.h"
+
+#include "astronomy/SolarTheory.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace lunavex {
+
+namespace {
+
+constexpr double kExactToleranceDays = 0.00005;  // about 4.3 s
+
+// MoonPosition's range: day numbers of 1600-01-01 and 2099-12-31 CE.
+constexpr double kFirstMoonPositionDay = 2305448.0;
+constexpr double kLastMoonPositionDay = 2488069.0;
+
+constexpr std::array<std::string_view, 11> kEclipseKindNames = {
+    "",
+    "Partial solar eclipse",
+    "Central annular solar eclipse",
+    "Central total solar eclipse",
+    "Non-central total solar eclipse",
+    "Non-central annular solar eclipse",
+    "Central annular-total solar eclipse",
+    "Non-central annular-total solar eclipse",
+    "Penumbral lunar eclipse",
+    "Partial lunar eclipse",
+    "Total lunar eclipse",
+};
+
+EclipseInfo moduleInfo{};
+
+// TT instant of the new moon of lunation 0 (set with Lunation0NewMoon): the
+// origin of PhaseWithinLunation's first guess.
+double lunation0NewMoonTT = 2451550.26;
+
+void ensureLunationBase()
+{
+    if (std::isnan(Lunation0NewMoon))
+        InitLunationBase();
+}
+
+} // namespace
+
+double MeanSynodicMonth = kMeanSynodicMonthDays;
+double Lunation0NewMoon = std::numeric_limits<double>::quiet_NaN();
+
+void InitLunationBase()
+{
+    MeanSynodicMonth = kMeanSynodicMonthDays;
+    lunation0NewMoonTT = SyzygyTT(0, kPhaseNewMoon, moduleInfo);
+    Lunation0NewMoon = SyzygyUT(0, kPhaseNewMoon, moduleInfo);
+}
+
+EclipseInfo& ModuleEclipseInfo() { return moduleInfo; }
+
+double DeltaTForYear(int32_t year)
+{
+    return deltat(static_cast<double>(year), kDeltaTModel);
+}
+
+double DeltaTForDate(double ajd)
+{
+    return DeltaTMinutesAt(ajd);
+}
+
+double UtOfTT(double jdTT)
+{
+    return ToUT(InstantTT{jdTT}).jd;
+}
+
+double SyzygyTT(int32_t lunation, int16_t phase, EclipseInfo& info)
+{
+    return syzyg(lunation, phase, &info);
+}
+
+double SyzygyUT(int32_t lunation, int16_t phase, EclipseInfo& info)
+{
+    return UtOfTT(SyzygyTT(lunation, phase, info));
+}
+
+double PhaseInstantTT(int32_t lunation, int16_t phase)
+{
+    return PhaseTT(lunation, phase).jd;
+}
+
+double PhaseInstantUT(int32_t lunation, int16_t phase)
+{
+    return PhaseUT(lunation, phase).jd;
+}
+
+int32_t LunationOf(double ajd)
+{
+    ensureLunationBase();
+    // Estimate from the mean month, held inside the supported lunations
+    // (+-1) so that no instant, however wild, overflows or walks forever.
+    const double estimate = std::floor((ajd - Lunation0NewMoon) / MeanSynodicMonth);
+    int32_t n;
+    if (!(estimate >= kFirstLunation - 1))  // also NaN
+        n = kFirstLunation - 1;
+    else if (estimate > kLastLunation + 1)
+        n = kLastLunation + 1;
+    else
+        n = static_cast<int32_t>(estimate);
+    if (std::isnan(ajd))
+        return n;
+
+    double a = PhaseInstantUT(n, kPhaseNewMoon);
+    double b = PhaseInstantUT(n + 1, kPhaseNewMoon);
+    while (!(a <= ajd && ajd < b)) {
+        if (a > ajd) {
+            if (n <= kFirstLunation - 1)
+                break;
+            --n;
+            b = a;
+            a = PhaseInstantUT(n, kPhaseNewMoon);
+        } else {
+            if (n >= kLastLunation + 1)
+                break;
+            ++n;
+            a = b;
+            b = PhaseInstantUT(n + 1, kPhaseNewMoon);
+        }
+    }
+    return n;
+}
+
+int16_t PhaseWithinLunation(int32_t lunation, double jdTT, bool& exact)
+{
+    // The latest phase q(p) <= jdTT of the lunation, where q(4) is the next
+    // lunation's new moon: -1 when q(4) <= jdTT, -2 when jdTT < q(0). The
+    // phase instants increase with p, so instead of trying p = 3, 2, 1, 0 in
+    // turn (up to five library calls) the search starts at the phase that
+    // the mean month suggests and walks from there: two calls when the
+    // guess is right, one more per phase it is off.
+    exact = false;
+    ensureLunationBase();
+    auto instant = [&](int p) {
+        return p == 4 ? PhaseInstantTT(lunation + 1, kPhaseNewMoon)
+                      : PhaseInstantTT(lunation, static_cast<int16_t>(p));
+    };
+    const double quarters = (jdTT - lunation0NewMoonTT - lunation * MeanSynodicMonth) / (MeanSynodicMonth / 4.0);
+    int p = quarters >= 3.0 ? 3 : quarters >= 0.0 ? static_cast<int>(quarters) : 0;  // also NaN -> 0
+
+    double upper = instant(p + 1);
+    if (upper <= jdTT) {
+        // Later than the guess: walk up; q(p + 1) <= jdTT is known.
+        for (;;) {
+            if (p == 3)
+                return kPhaseInNextLunation;
+            const double lower = upper;
+            ++p;
+            upper = instant(p + 1);
+            if (jdTT < upper) {
+                exact = std::fabs(lower - jdTT) < kExactToleranceDays;
+                return static_cast<int16_t>(p);
+            }
+        }
+    }
+    // jdTT < q(p + 1): walk down to the first q(p) <= jdTT.
+    for (;; --p) {
+        const double q = instant(p);
+        if (q <= jdTT) {
+            exact = std::fabs(q - jdTT) < kExactToleranceDays;
+            return static_cast<int16_t>(p);
+        }
+        if (p == 0)
+            return kPhaseBeforeLunation;
+    }
+}
+
+int16_t GetPhase(int32_t lunation, double ajd, bool& exact)
+{
+    return PhaseWithinLunation(lunation, ToTT(InstantUT{ajd}).jd, exact);
+}
+
+std::string EclipseKindName(int16_t type)
+{
+    if (type < 1 || type > 10)
+        return {};
+    return std::string(kEclipseKindNames[static_cast<size_t>(type)]);
+}
+
+double MoonPosition(double ajd)
+{
+    const double day = std::floor(ajd + 0.5);
+    if (!(day >= kFirstMoonPositionDay))  // also NaN
+        return kMoonPositionTooEarly;
+    if (day > kLastMoonPositionDay)
+        return kMoonPositionTooLate;
+    return moonpos(ajd - 2451545.0);
+}
+
+double SunPosition(double ajd)
+{
+    if (!std::isfinite(ajd))
+        return 0.0;
+    return theory::sunApparent(ajd).lonRad;
+}
+
+} // namespace lunavex

@@ -1,0 +1,96 @@
+#pragma once
+// The program's astronomy module (module name syzyg), a thin layer over the
+// astronomy engine (astronomy/): delta T, the instants of the lunar phases
+// in universal time with their eclipse circumstances, the lunation of an
+// instant, the phase reached at an instant, eclipse kind names and the
+// Moon's longitude.
+//
+// Instants are astronomical Julian dates (ajd, days counted from noon). The
+// engine works in TT, the program in UT; the conversion and its delta T
+// convention are those of astronomy/TimeScales.h.
+#include "astronomy/Constants.h"
+#include "astronomy/Phases.h"
+#include "astronomy/TimeScales.h"
+#include "astronomy/syzyg.h"
+
+#include <cstdint>
+#include <string>
+
+namespace lunavex {
+
+// Phase codes: kPhaseNewMoon .. kPhaseLastQuarter of astronomy/Phases.h.
+
+// Negative results of PhaseWithinLunation / GetPhase.
+inline constexpr int16_t kPhaseInNextLunation = -1;    // the instant is past the next new moon
+inline constexpr int16_t kPhaseBeforeLunation = -2;    // the instant is before the lunation's new moon
+
+// MoonPosition's range guards.
+inline constexpr double kMoonPositionTooEarly = -99.0;   // before 1600-01-01 CE
+inline constexpr double kMoonPositionTooLate = -100.0;   // after 2099-12-31 CE
+
+// The model argument passed to deltat().
+inline constexpr int32_t kDeltaTModel = 1915;
+
+// Module state, set by InitLunationBase (run once at start-up; the first
+// operation that needs it runs it if start-up has not).
+extern double MeanSynodicMonth;   // kMeanSynodicMonthDays, 29.5305888531 days
+extern double Lunation0NewMoon;   // UT ajd of the new moon of lunation 0
+
+void InitLunationBase();
+
+// The module's own record, for callers that need one of process lifetime
+// (the history restore passes it to SyzygyUT and reads it right after).
+// LunationOf and GetPhase compare instants only and leave it alone.
+EclipseInfo& ModuleEclipseInfo();
+
+// Delta T in minutes for a Gregorian year (deltat(year, 1915), that is
+// DeltaTMinutesOfYear(year)).
+double DeltaTForYear(int32_t year);
+// Delta T in minutes for the Gregorian year of the day round-half-even(ajd)
+// (DeltaTMinutesAt(ajd)).
+double DeltaTForDate(double ajd);
+
+// UT instant of the TT instant jdTT: ToUT(InstantTT{jdTT}).jd, that is
+// jdTT - DeltaTForDate(jdTT) / 1440.
+double UtOfTT(double jdTT);
+
+// Instant (TT ajd) of `phase` of `lunation`; fills info (eclipse
+// circumstances for phases 0 and 2).
+double SyzygyTT(int32_t lunation, int16_t phase, EclipseInfo& info);
+// The same in UT: UtOfTT(SyzygyTT).
+double SyzygyUT(int32_t lunation, int16_t phase, EclipseInfo& info);
+
+// The same instants without the eclipse circumstances, which cost several
+// times the instant at a new or full moon near a node: for callers that
+// only compare or show instants (every redraw's Moon data and lunar week
+// date).
+double PhaseInstantTT(int32_t lunation, int16_t phase);
+double PhaseInstantUT(int32_t lunation, int16_t phase);
+
+// The lunation whose new moon is at or before ajd and whose successor's new
+// moon is after it. Instants beyond the supported lunations (-64316..49472)
+// give the lunation just outside them (-64317 or 49473); NaN gives -64317.
+int32_t LunationOf(double ajd);
+
+// Internal step of GetPhase: the latest phase of `lunation` reached at the
+// TT instant jdTT (0..3), -1 when jdTT is at or past the next lunation's new
+// moon, -2 when it is before this lunation's new moon. exact: jdTT lies
+// within 0.00005 day of that phase's instant.
+int16_t PhaseWithinLunation(int32_t lunation, double jdTT, bool& exact);
+
+// PhaseWithinLunation for the UT instant ajd.
+int16_t GetPhase(int32_t lunation, double ajd, bool& exact);
+
+// "Partial solar eclipse" ... "Total lunar eclipse" for 1..10, else "".
+std::string EclipseKindName(int16_t type);
+
+// The Moon's apparent ecliptic longitude (radians) at ajd, or -99 before
+// 1600-01-01 CE / -100 after 2099-12-31 CE (by floor(ajd + 0.5)).
+double MoonPosition(double ajd);
+
+// The Sun's apparent ecliptic longitude (radians, 0..2pi) at ajd, on the
+// scale of MoonPosition (the instant read as TT on both); 0 for a
+// non-finite ajd. The value of sun_app(ajd, &distance).
+double SunPosition(double ajd);
+
+} // namespace lunavex

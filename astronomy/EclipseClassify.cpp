@@ -1,0 +1,28 @@
+// classify(): the eclipse fields of syzyg()'s record for a new or full moon.
+#include "astronomy/EclipseClassify.h"
+
+#include "astronomy/Eclipse.h"
+
+namespace lunavex::eclipse {
+
+void classify(int32_t lunation, int phase, double phaseJdTT, EclipseInfo& info)
+{
+    if (phase != 0 && phase != 2)
+        return;
+    if (!mayBeEclipse(lunation, phase))
+        return;
+    if (phase == 0 ? clearOfSolarEclipse(phaseJdTT) : clearOfLunarEclipse(phaseJdTT))
+        return;
+    const Circumstances c = (phase == 0) ? solarCircumstances(lunation, phaseJdTT)
+                                         : lunarCircumstances(lunation, phaseJdTT);
+    if (c.type == kEclipseNone)
+        return;
+    info.type = c.type;
+    info.saros = c.saros;
+    info.maxEclipseTT = c.maxEclipseTT;
+    info.penumbralSemiDuration = c.penumbralSemiDurationMin;
+    info.umbralSemiDuration = c.umbralSemiDurationMin;
+    info.totalSemiDuration = c.totalSemiDurationMin;
+}
+
+} // namespace lunavex::eclipse

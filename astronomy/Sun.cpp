@@ -1,0 +1,21 @@
+// sun library entry point.
+#include "astronomy/sun.h"
+
+#include "astronomy/SolarTheory.h"
+
+#include <cmath>
+
+extern "C" double sun_app(double ajd, double* aux)
+{
+    if (!std::isfinite(ajd)) {
+        if (aux)
+            *aux = 0.0;
+        return 0.0;
+    }
+    if (aux) {
+        const lunavex::theory::SunPosition p = lunavex::theory::sunApparent(ajd);
+        *aux = p.distAU;
+        return p.lonRad;
+    }
+    return lunavex::theory::sunApparentLongitudeRad(ajd);
+}
