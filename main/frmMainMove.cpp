@@ -88,6 +88,9 @@ void frmMain::ShowRepeatedMove(const Session& s, RepeatedMoveChange change)
         fraStopPauseResume.setVisible(false);
         break;
     case RepeatedMoveChange::Finished:
+        // The clock is left stopped, at the now mode's period.
+        Clock.setEnabled(false);
+        Clock.setInterval(ClockPeriodSecondsValue * 1000);
         SetOperationControlsEnabled(true);
         fraHistory.setEnabled(true);
         cmdQuit.setEnabled(true);

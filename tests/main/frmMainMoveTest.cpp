@@ -167,6 +167,8 @@ TEST_F(MoveWindow, ViewLogStaysDisabledWithAnEmptyLog)
     EXPECT_TRUE(f.cmdLogThisResult.enabled());   // the run's result is held back for it
     EXPECT_EQ(LastLogHeading(), "Move forward 1 day repeatedly.");
     EXPECT_EQ(StepsSince(kStart), 4);   // at once, then at 1, 2 and 3 seconds
+    EXPECT_FALSE(f.Clock.running());
+    EXPECT_EQ(f.Clock.interval(), 5000);   // back at the now mode's period
 }
 
 TEST_F(MoveWindow, NowStopsARunAndRecordsItsEndFirst)
