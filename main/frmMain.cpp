@@ -194,10 +194,6 @@ void frmMain::ConnectHandlers()
         session_.blnLogResults = chkLog.value() == 1;
         FocusMoveButton();
     };
-    cboMoveStep.onClick = [this] { session_.MoveStepIndex = static_cast<int16_t>(cboMoveStep.listIndex()); };
-    cboRefreshPeriod.onClick = [this] {
-        session_.RefreshPeriodIndex = static_cast<int16_t>(cboRefreshPeriod.listIndex());
-    };
     cboTarget.onClick = [this] { session_.TargetIndex = static_cast<int16_t>(cboTarget.listIndex()); };
     cboMonthCalendar.onClick = [this] {
         session_.MonthCalendarIndex = static_cast<int16_t>(cboMonthCalendar.listIndex());
@@ -217,6 +213,7 @@ void frmMain::ConnectHandlers()
     lblOnlineDocumentation.onClick = [this] { lblOnlineDocumentation_Click(); };
     cmdQuit.onClick = [this] { cmdQuit_Click(); };
     ConnectConvertHandlers();
+    ConnectMoveHandlers();
 }
 
 void frmMain::PaintOptionPair(ui::OptionButton& selected, ui::OptionButton& other)

@@ -13,6 +13,8 @@
 //   frmMainHandlers.cpp the controls' handlers, each calling one operation
 //   frmMainLog.cpp      "Log this result", the log preferences and the log viewer
 //   frmMainSearch.cpp   the search group's handler and its "Searching ..."
+//   frmMainMove.cpp     "Move", and the repeated move's Stop, Pause/Resume
+//                       and refresh period
 // The computer clock, the number settings and the web-page opener are
 // injected (MainServices); message boxes and timers come from the
 // application's services, so tests run the window without a screen.
@@ -212,6 +214,16 @@ public:
     void cboHistory_Click();
     void cmdSearch_Click();   // frmMainSearch.cpp
 
+    // ---- moving, once or repeatedly (frmMainMove.cpp) ----
+    void cmdMove_Click();
+    void cmdStop_Click();
+    void cmdPauseResume_Click();
+    void cboRefreshPeriod_Click();
+    // The operations' controls during a repeated move: the Move, Convert
+    // and Search groups with their buttons, Help, Reset, View log and Log
+    // this result.
+    void SetOperationControlsEnabled(bool enabled);
+
     // ---- SessionView ----
     void ShowTimeLine(const std::string& text) override;
     void ShowDates(const Session& s) override;
@@ -229,10 +241,12 @@ public:
     void SetTheFocus() override;
     void ShowEntryCalendar(const Session& s) override;
     void ShowSearching(bool on) override;   // frmMainSearch.cpp
+    void ShowRepeatedMove(const Session& s, RepeatedMoveChange change) override;   // frmMainMove.cpp
 
     // ---- ClockTimer ----
     void StartClock(int periodSeconds) override;
     void StopClock() override;
+    void StartClockMilliseconds(int periodMs) override;   // frmMainMove.cpp
 
 private:
     void SetCaptions();
@@ -246,6 +260,7 @@ private:
     void DrawCheckMark();
     void OpenWebPage(std::string_view address);
     void ConnectLogHandlers();
+    void ConnectMoveHandlers();
 
     Session& session_;
     MainServices services_;

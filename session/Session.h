@@ -81,6 +81,15 @@ struct ShownInstant {
     std::string eclipseReport;
 };
 
+// A move under way (session/Move.h): a single move lasts one call, a
+// repeated move many clock ticks. Its end makes one history entry and one
+// log entry from these.
+struct MoveInProgress {
+    bool active = false;
+    std::string heading;        // the log heading ("Move forward 1 day.")
+    std::string resultText;     // the entry calendar's date text of the last redraw
+};
+
 struct Session {
     // ---- the instant and the time scale ----
     double dblCurrentAJDate = 0.0;                  // AJD, universal time
@@ -98,6 +107,7 @@ struct Session {
     bool Repeating = false;                         // a repeated move is running
     bool Paused = false;                            // ... and is paused
     bool StepDue = false;                           // ... and the clock says the next step is due
+    MoveInProgress move;                            // the move under way
 
     // ---- what the user typed and chose ----
     std::string EntryText;                          // the date entry box

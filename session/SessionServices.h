@@ -28,6 +28,16 @@ struct MoonTexts {
     std::string ageOfMoon;
 };
 
+// The changes of a repeated move that the window shows.
+enum class RepeatedMoveChange {
+    Started,        // the run begins: operations disabled, Stop/Pause shown, focus on Stop
+    Paused,         // "Resume" caption, refresh period list usable, focus on Pause/Resume
+    PeriodChosen,   // a refresh period chosen while paused: focus on Pause/Resume
+    Resumed,        // "Pause" caption, refresh period list disabled, focus on Stop
+    Stopped,        // the run is over: the Stop/Pause group hidden
+    Finished,       // the move has made its history and log entries: operations enabled again
+};
+
 // The display the operations redraw, in the order they call it. Every call
 // shows what it is given; none reads anything back.
 class SessionView {
@@ -64,6 +74,10 @@ public:
     // "Searching ..." shown (and the window marked busy) while a search
     // walks lunations or months; hidden again when it ends.
     virtual void ShowSearching(bool /*on*/) {}
+    // A repeated move changed state (session/RepeatedMove.h): the window
+    // shows, hides and enables the Stop/Pause group and the operations'
+    // controls as the change says; s.Repeating and s.Paused are already set.
+    virtual void ShowRepeatedMove(const Session& /*s*/, RepeatedMoveChange /*change*/) {}
 };
 
 // The 5-second clock that drives the now mode (and paces repeated moves).
@@ -72,6 +86,10 @@ public:
     virtual ~ClockTimer() = default;
     virtual void StartClock(int periodSeconds) = 0;
     virtual void StopClock() = 0;
+    // Starts (or restarts) the clock with a period in milliseconds (the
+    // repeated move's refresh period, 200 ms and up). A timer that counts
+    // whole seconds only rounds it up.
+    virtual void StartClockMilliseconds(int periodMs) { StartClock(periodMs <= 1000 ? 1 : (periodMs + 999) / 1000); }
 };
 
 // Not owned; view, clock and numbers are never null. The others may be

@@ -5,6 +5,7 @@
 #include "session/History.h"
 #include "session/LogEntry.h"
 #include "session/Redraw.h"
+#include "session/RepeatedMove.h"
 #include "session/TimeScale.h"
 
 namespace lunavex {
@@ -37,11 +38,9 @@ void Now(Session& s, const SessionServices& services)
     s.PlusMinusText.clear();
     services.view->ShowEntry(s);
     s.search.lunation = NoSearchMemory;
-    // A repeated move ends here; its own end (history and log entry of the
-    // last step) belongs to the repeated move.
-    s.Repeating = false;
-    s.Paused = false;
-    s.StepDue = false;
+    // A repeated move ends first, as "Stop" ends it: its history and log
+    // entry for the instant where it stopped come before those of "Now".
+    StopRepeatedMove(s, services);
     s.ClockRunning = true;
     services.view->ShowNowMode(true);
 
@@ -64,8 +63,10 @@ void ClockTick(Session& s, const SessionServices& services)
 {
     if (s.ClockRunning)
         ShowPresent(s, services);
-    else if (s.Repeating)
+    else if (s.Repeating) {
         s.StepDue = true;
+        RunMovePass(s, services);   // the step the clock asked for
+    }
 }
 
 void StopNowMode(Session& s, const SessionServices& services)

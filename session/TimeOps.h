@@ -11,14 +11,16 @@ namespace lunavex {
 double AjdOfNow(const Session& s, const shell::Clock& clock);
 
 // "Now": the entry boxes and the search memory cleared, a repeated move
-// ended, the now mode on (indicator shown, the clock ticking every
+// stopped as "Stop" stops it (its own history and log entry first), the
+// now mode on (indicator shown, the clock ticking every
 // ClockPeriodSecondsValue seconds), the clock's instant shown, recorded in
 // the history and logged as "Now"; an "Eclipse in same saros series"
 // target falls back to "Lunar or solar eclipse".
 void Now(Session& s, const SessionServices& services);
 
 // One tick of the clock: in the now mode the present instant is shown
-// again (no history entry); during a repeated move the next step is due.
+// again (no history entry); during a repeated move the next step is due
+// and is made (session/RepeatedMove.h).
 void ClockTick(Session& s, const SessionServices& services);
 
 // Ends the now mode; the instant stays where it is.

@@ -52,7 +52,23 @@ public:
     }
     void ShowEntryCalendar(const Session& s) override { calls.push_back("calendar " + std::to_string(s.EntryCalendarIndex)); }
 
-    void StartClock(int) override { clockRunning = true; }
+    void ShowRepeatedMove(const Session&, RepeatedMoveChange change) override
+    {
+        static const char* const names[] = {"started", "paused", "period chosen", "resumed", "stopped", "finished"};
+        calls.push_back(std::string("run ") + names[static_cast<int>(change)]);
+    }
+
+    int clockPeriodMs = 0;   // of the last start
+    void StartClock(int seconds) override
+    {
+        clockRunning = true;
+        clockPeriodMs = seconds * 1000;
+    }
+    void StartClockMilliseconds(int periodMs) override
+    {
+        clockRunning = true;
+        clockPeriodMs = periodMs;
+    }
     void StopClock() override { clockRunning = false; }
 
     // Index of the first call that begins with prefix, -1 when none.

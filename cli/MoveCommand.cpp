@@ -1,0 +1,224 @@
+// lunavex-cli move: the window's Move over a fresh session: the instant
+// stepped N times by one of the twenty units, forward or back.
+//
+//   lunavex-cli move UNIT [--back] [--times N] [--from ENTRY] [--zone Z]
+//                         [--greenwich] [--trace] [--json]
+#include "Command.h"
+#include "EntryOption.h"
+#include "ShowOutput.h"
+#include "StderrDialogs.h"
+
+#include "main/frmMain.h"
+#include "platform/shell/Clock.h"
+#include "platform/shell/Folders.h"
+#include "platform/shell/NumberSettings.h"
+#include "platform/shell/WebOpener.h"
+#include "platform/ui/Ui.h"
+#include "session/MainLists.h"
+#include "session/Move.h"
+#include "session/TimeOps.h"
+
+#include <charconv>
+#include <clocale>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace lunavex::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "move UNIT [--back] [--times N] [--from ENTRY] [--zone Z] [--greenwich] [--trace] [--json]";
+
+void PrintHelp(std::ostream& out)
+{
+    out << "usage: lunavex-cli " << kUsage << "\n"
+        << "\n"
+        << "Moves the instant as the window's Move button does, in a fresh session, N times,\n"
+        << "and prints the final instant as `show` does.\n"
+        << "\n"
+        << "UNIT: an entry of the step list as shown, in any letter case (\"1 CE month\",\n"
+        << "  \"1 VK cycle\"; the words may be given unquoted), or its key:\n";
+    const std::vector<ListEntry> entries = MoveStepEntries();
+    for (size_t i = 0; i < entries.size() && i < MoveUnitKeys.size(); ++i) {
+        std::string key(MoveUnitKeys[i]);
+        key.resize(12, ' ');
+        out << "    " << key << entries[i].text << "\n";
+    }
+    out << "\n"
+        << "  Minutes, hours and days move the instant by exactly that time. A calendar unit\n"
+        << "  steps the date in its own calendar and keeps the time of day: a day the new\n"
+        << "  month lacks becomes its last day (2001-01-31 CE + 1 CE month is 2001-02-28).\n"
+        << "  The lunar week day begins at 06:00, so the QLW units keep the time counted from\n"
+        << "  06:00: a step made between 00:00 and 06:00 lands exactly one week, month or year\n"
+        << "  on as well. The entry calendar becomes the unit's calendar.\n"
+        << "\n"
+        << "  --back          step back (default: forward)\n"
+        << "  --times N       make N steps (default 1)\n"
+        << "  --from ENTRY    start here (default: now): any date the entry box takes,\n"
+        << "                  \"2001-01-31 CE 15:00\", \"87-06-11-28 VK\", \"2451545.0 AJD\"\n"
+        << "  --zone Z        time zone: GMT, GMT+05:30, \"GMT - 10:00\" (default GMT)\n"
+        << "  --greenwich     Greenwich time (default: local time of the zone)\n"
+        << "  --trace         print the entry calendar's date after every step, one per line\n"
+        << "  --json          one JSON object: what show prints, with \"move\" (the log\n"
+        << "                  heading), \"steps\" and, with --trace, \"trace\"\n"
+        << "\n"
+        << "Exit codes: 0 moved; 1 an entry refused, or a step that would leave the\n"
+        << "supported range -3200-01-01 .. 6000-01-01 CE (\"Earliest date exceeded.\",\n"
+        << "\"Latest date exceeded.\"; the message on stderr, nothing on stdout); 2 usage mistake.\n";
+}
+
+struct MoveArguments {
+    int16_t unit = -1;
+    bool back = false;
+    long long times = 1;
+    std::optional<std::string> from;
+    EntryScale scale;
+    bool trace = false;
+    bool json = false;
+    bool help = false;
+};
+
+// Reads the arguments; on a mistake writes one line to err and returns false.
+bool ParseMoveArguments(const std::vector<std::string>& args, MoveArguments& a, std::ostream& err)
+{
+    auto mistake = [&err](const std::string& text) {
+        err << "lunavex-cli move: " << text << '\n';
+        return false;
+    };
+    std::vector<std::string> words;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("-", 0) != 0 || arg.size() == 1) {
+            words.push_back(arg);
+        } else if (arg == "--help" || arg == "-h") {
+            a.help = true;
+        } else if (arg == "--back") {
+            a.back = true;
+        } else if (arg == "--trace") {
+            a.trace = true;
+        } else if (arg == "--json") {
+            a.json = true;
+        } else if (arg == "--greenwich") {
+            a.scale.greenwich = true;
+        } else if (arg == "--times" || arg == "--from" || arg == "--zone") {
+            if (i + 1 >= args.size())
+                return mistake(arg + " needs a value");
+            const std::string& value = args[++i];
+            if (arg == "--times") {
+                long long n = 0;
+                const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+                if (value.empty() || ec != std::errc() || ptr != value.data() + value.size() || n < 1 ||
+                    n > 100000000)
+                    return mistake("--times takes a whole number from 1 to 100000000, not '" + value + "'");
+                a.times = n;
+            } else if (arg == "--from") {
+                a.from = value;
+            } else {
+                const int k = ShowZoneIndexOf(value);
+                if (k < 0)
+                    return mistake("unknown time zone '" + value +
+                                   "' (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
+                a.scale.zoneIndex = static_cast<int16_t>(k);
+            }
+        } else {
+            return mistake("unknown argument '" + arg + "'");
+        }
+    }
+    if (a.help)
+        return true;
+    if (words.empty())
+        return mistake("a UNIT is needed, e.g. day or \"1 CE month\" (see lunavex-cli move --help)");
+    std::string unit;
+    for (const std::string& w : words)
+        unit += (unit.empty() ? "" : " ") + w;
+    a.unit = MoveUnitOf(unit);
+    if (a.unit < 0)
+        return mistake("unknown unit '" + unit + "' (see lunavex-cli move --help)");
+    return true;
+}
+
+int RunMove(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    MoveArguments a;
+    if (!ParseMoveArguments(args, a, err))
+        return kExitUsage;
+    if (a.help) {
+        PrintHelp(out);
+        return kExitOk;
+    }
+
+    std::setlocale(LC_NUMERIC, "");   // the user's separators, as the window reads and writes them
+    shell::SystemNumberSettings numbers;
+    if (a.from) {
+        const DateEntryReading reading = ReadEntryOption(*a.from, a.scale, numbers.separators());
+        if (!reading.message.empty()) {
+            err << "lunavex-cli move: " << reading.message << '\n';
+            return kExitFailure;
+        }
+    }
+    ui::Application app;
+    StderrDialogs dialogs("move");   // the refusal is printed from the result below
+    app.setDialogs(&dialogs);
+    shell::SystemClock clock;
+    shell::SpawnLauncher launcher;   // no web label is ever clicked here
+    Session session;
+    frmMain form(app, session, MainServices{&clock, &numbers, &launcher, shell::ProgramFolder()});
+    form.load();   // no saved state is read: start-up shows the clock's instant
+
+    const SessionServices& services = form.services();
+    ChangeTimeZone(session, services, a.scale.zoneIndex);
+    if (a.scale.greenwich)
+        ChangeTimeScale(session, services, true);
+    session.MoveStepIndex = a.unit;
+    session.MoveBack = a.back;
+    session.Repeatedly = false;
+    session.EntryText = a.from.value_or("");
+
+    std::ostringstream trace;
+    std::ostringstream traceJson;
+    std::string heading;
+    for (long long i = 0; i < a.times; ++i) {
+        if (i > 0)
+            session.EntryText.clear();   // every later step starts from the instant shown
+        const MoveResult r = Move(session, services);
+        if (r.outcome != MoveOutcome::Moved) {
+            err << "lunavex-cli move: " << r.message << '\n';
+            return kExitFailure;
+        }
+        heading = r.heading;
+        if (!a.trace)
+            continue;
+        const std::string& date = session.shown.lines[static_cast<size_t>(session.EntryCalendarIndex)].shortText;
+        if (a.json) {
+            traceJson << (i > 0 ? ", " : "");
+            WriteShowJsonString(traceJson, date);
+        } else {
+            trace << date << '\n';
+        }
+    }
+
+    if (a.json) {
+        std::ostringstream extra;
+        extra << ", \"move\": ";
+        WriteShowJsonString(extra, heading);
+        extra << ", \"steps\": " << a.times;
+        if (a.trace)
+            extra << ", \"trace\": [" << traceJson.str() << "]";
+        PrintShowJson(form, out, extra.str());
+    } else if (a.trace) {
+        out << trace.str();
+    } else {
+        PrintShowText(form, out);
+    }
+    return kExitOk;
+}
+
+} // namespace
+
+LUNAVEX_CLI_COMMAND("move", kUsage, RunMove);
+
+} // namespace lunavex::cli

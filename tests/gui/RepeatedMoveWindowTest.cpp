@@ -1,0 +1,216 @@
+// The repeated move in the real window on the offscreen platform, paced by
+// real Qt timers: "1 day" at 0.2 s chosen through the widgets, a second of
+// the event loop (the display animates, the window keeps answering), a
+// pause with the refresh period list usable, and Stop answering at once.
+// The Stop/Pause group sits in the gap between the Move and Search groups.
+// Screenshots are written into the build tree.
+#include "gui/FormWindow.h"
+#include "gui/QtServices.h"
+#include "gui/frmMainLayout.h"
+#include "main/frmMain.h"
+#include "platform/shell/Clock.h"
+#include "platform/shell/NumberSettings.h"
+#include "platform/shell/WebOpener.h"
+#include "platform/ui/Ui.h"
+#include "session/Move.h"
+#include "tests/gui/TestApp.h"
+#include "tests/support/FakeShell.h"
+#include "tests/support/FakeUi.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+using namespace lunavex;
+
+namespace {
+
+void Click(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+// Runs the event loop for ms milliseconds of real time.
+void RunEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+std::string Shot(QWidget& w, const char* file)
+{
+    const std::filesystem::path shot = std::filesystem::absolute(file);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string())));
+    std::cout << "screenshot: " << shot << "\n";
+    return shot.string();
+}
+
+class RepeatedMoveWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gui::test::testApp("gui_RepeatedMoveWindowTest");
+        app.setDialogs(&dialogs);
+        app.setScheduler(&scheduler);   // real QTimers
+        form = std::make_unique<frmMain>(app, session,
+                                         MainServices{&clock, &numbers, &launcher, LUNAVEX_TEST_DATA "/../../assets"});
+        window = std::make_unique<gui::FormWindow>(*form);
+        gui::LayoutMainWindow(*window, *form);
+        form->load();
+        window->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        form.reset();
+        app.setScheduler(nullptr);
+    }
+
+    QWidget* W(ui::Control& c) { return window->widgetFor(c); }
+    QString Text(ui::Control& c)
+    {
+        auto* label = qobject_cast<QLabel*>(W(c));
+        return label ? label->text() : QString();
+    }
+    void Choose(ui::ComboBox& list, int index)
+    {
+        auto* combo = qobject_cast<QComboBox*>(W(list));
+        ASSERT_NE(combo, nullptr);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        QApplication::processEvents();
+    }
+    QRect RectOf(ui::Control& c)
+    {
+        QWidget* w = W(c);
+        return {w->mapTo(window.get(), QPoint(0, 0)), w->size()};
+    }
+
+    ui::FakeDialogs dialogs;
+    gui::QtScheduler scheduler;
+    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
+    shell::FixedNumberSettings numbers;
+    shell::FakeLauncher launcher;
+    ui::Application app;
+    Session session;
+    std::unique_ptr<frmMain> form;
+    std::unique_ptr<gui::FormWindow> window;
+};
+
+TEST_F(RepeatedMoveWindow, ASecondAtAFifthOfASecondThenStop)
+{
+    // From 2026-12-20, a day at a time, towards the full moon of the 24th.
+    form->txbDate.setText("2026-12-20 CE 12:00");
+    Choose(form->cboMoveStep, UnitDay);
+    Click(W(form->chkRepeatedly));
+    ASSERT_TRUE(session.Repeatedly);
+    EXPECT_FALSE(W(form->fraStopPauseResume)->isVisible());
+    const size_t entries = session.history.entries.size();
+
+    QElapsedTimer firstStep;
+    firstStep.start();
+    Click(W(form->cmdMove));
+    std::cout << "Move clicked, first step shown in " << firstStep.elapsed() << " ms\n";
+    const QString firstDate = Text(form->lblCommonEraDate[1]);
+    EXPECT_TRUE(firstDate.startsWith(QStringLiteral("2026-12-21 CE"))) << firstDate.toStdString();
+    EXPECT_TRUE(session.Repeating);
+
+    // The group is on screen, in the gap between the Move and Search groups.
+    QWidget* group = W(form->fraStopPauseResume);
+    EXPECT_TRUE(group->isVisible());
+    const QRect groupRect = RectOf(form->fraStopPauseResume);
+    EXPECT_GE(groupRect.top(), RectOf(form->fraMove).bottom());
+    EXPECT_LE(groupRect.bottom(), RectOf(form->fraSearch).top());
+    for (ui::Control* c : {static_cast<ui::Control*>(&form->cmdStop), static_cast<ui::Control*>(&form->cmdPauseResume),
+                           static_cast<ui::Control*>(&form->lblRefreshPeriod),
+                           static_cast<ui::Control*>(&form->cboRefreshPeriod)}) {
+        EXPECT_TRUE(W(*c)->isVisible()) << c->name();
+        EXPECT_TRUE(groupRect.contains(RectOf(*c))) << c->name();
+    }
+    EXPECT_FALSE(W(form->cmdMove)->isEnabled());
+    EXPECT_FALSE(W(form->cmdSearch)->isEnabled());
+    EXPECT_FALSE(W(form->cmdCompute)->isEnabled());
+    EXPECT_FALSE(W(form->cmdQuit)->isEnabled());
+    EXPECT_FALSE(W(form->cboHistory)->isEnabled());
+    EXPECT_FALSE(W(form->cboRefreshPeriod)->isEnabled());
+    EXPECT_TRUE(W(form->cmdStop)->isEnabled());
+    EXPECT_TRUE(W(form->cmdStop)->hasFocus());
+
+    // Pause, choose "0.2" in the list that is now usable, resume.
+    Click(W(form->cmdPauseResume));
+    EXPECT_EQ(qobject_cast<QPushButton*>(W(form->cmdPauseResume))->text(), QStringLiteral("Resume"));
+    EXPECT_TRUE(W(form->cboRefreshPeriod)->isEnabled());
+    Choose(form->cboRefreshPeriod, 0);
+    EXPECT_EQ(session.RefreshPeriodIndex, 0);
+    const double paused = session.dblCurrentAJDate;
+    RunEventLoop(1200);
+    EXPECT_EQ(session.dblCurrentAJDate, paused);   // no step while paused
+    Shot(*window, "repeated_move_paused.png");
+    Click(W(form->cmdPauseResume));
+    EXPECT_EQ(qobject_cast<QPushButton*>(W(form->cmdPauseResume))->text(), QStringLiteral("Pause"));
+    EXPECT_FALSE(W(form->cboRefreshPeriod)->isEnabled());
+
+    // A second of the event loop: about five steps, and the display follows.
+    QString shownMidway;
+    QTimer::singleShot(500, [&] {
+        shownMidway = Text(form->lblCommonEraDate[1]);
+        Shot(*window, "repeated_move_running.png");
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    RunEventLoop(1000);
+    const int steps = static_cast<int>(std::lround(session.dblCurrentAJDate - paused));
+    std::cout << "steps in " << elapsed.elapsed() << " ms at 0.2 s: " << steps << "\n";
+    EXPECT_GE(steps, 3);
+    EXPECT_LE(steps, 6);
+    EXPECT_NE(shownMidway, firstDate);
+    EXPECT_NE(Text(form->lblCommonEraDate[1]), shownMidway);
+
+    // Stop answers at once, between steps a fifth of a second apart.
+    QElapsedTimer answer;
+    answer.start();
+    Click(W(form->cmdStop));
+    const qint64 stopMs = answer.elapsed();
+    std::cout << "Stop handled in " << stopMs << " ms\n";
+    EXPECT_LT(stopMs, 100);
+    EXPECT_FALSE(session.Repeating);
+    const double stopped = session.dblCurrentAJDate;
+    RunEventLoop(500);
+    EXPECT_EQ(session.dblCurrentAJDate, stopped);
+    EXPECT_FALSE(W(form->fraStopPauseResume)->isVisible());
+    EXPECT_TRUE(W(form->cmdMove)->isEnabled());
+    EXPECT_TRUE(W(form->cmdSearch)->isEnabled());
+    EXPECT_TRUE(W(form->cmdQuit)->isEnabled());
+    EXPECT_TRUE(W(form->cboHistory)->isEnabled());
+    EXPECT_TRUE(W(form->txbDate)->isEnabled());
+    EXPECT_EQ(session.history.entries.size(), entries + 1);
+    auto* history = qobject_cast<QComboBox*>(W(form->cboHistory));
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->currentText().toStdString(), session.history.entries.back().text);
+    EXPECT_EQ(session.log.strPendingLogHeading, "Move forward 1 day repeatedly.");
+    EXPECT_TRUE(dialogs.boxes().empty());
+    Shot(*window, "repeated_move_stopped.png");
+}
+
+} // namespace
