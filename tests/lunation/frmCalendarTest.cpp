@@ -24,7 +24,7 @@ namespace {
 const std::string kAssets = LUNAVEX_TEST_DATA "/../../assets";
 const double kLunation24 = 2452258.5;   // 2001-12-15 00:00 UT, inside lunation 24
 
-class CalendarWindow : public testing::MainFixture {
+class CalendarWindow : public lunavex::testing::MainFixture {
 protected:
     frmMain& StartWith(const std::string& folder)
     {
