@@ -46,16 +46,29 @@ void LayoutLoadingWindow(FormWindow& window, frmMsgNowLoading& f)
 
 bool SaveCalendarPng(frmCalendar& form, const std::string& path, double scale, std::string* error)
 {
+    // Without a running program: an application of our own for this one
+    // drawing, on the offscreen platform, with the platform's chatter kept
+    // off the command line's stderr.
     static int argc = 1;
     static char name[] = "lunavex-cli";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> ownApp;
+    std::unique_ptr<QApplication> ownApp;
+    QtMessageHandler previousHandler = nullptr;
     if (!QApplication::instance()) {
         if (!std::getenv("QT_QPA_PLATFORM"))
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        previousHandler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         ownApp = std::make_unique<QApplication>(argc, argv);
         applyLook(*ownApp);
     }
+    struct RestoreHandler {
+        bool own;
+        QtMessageHandler previous;
+        ~RestoreHandler()
+        {
+            if (own) qInstallMessageHandler(previous);
+        }
+    } restore{ownApp != nullptr, previousHandler};
     // The window mirrors the model as it stands: drawn but never shown.
     FormWindow window(form);
     FormBinder b(window);
