@@ -25,6 +25,8 @@ QFont toQFont(const ui::Font& f)
     const QString name = toQString(f.name).toLower();
     if (name.contains(QStringLiteral("courier")) || name.contains(QStringLiteral("mono")))
         family = QStringLiteral("DejaVu Sans Mono");
+    else if (name.contains(QStringLiteral("condensed")))
+        family = QStringLiteral("DejaVu Sans Condensed");
     QFont font(family);
     font.setPointSizeF(std::max(f.size, kMinPointSize));
     font.setBold(f.bold);

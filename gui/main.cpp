@@ -3,6 +3,7 @@
 // settings and web-page opener.
 #include "gui/FormWindow.h"
 #include "gui/QtServices.h"
+#include "gui/frmCalendarLayout.h"
 #include "gui/frmLogLayout.h"
 #include "gui/frmMainLayout.h"
 #include "main/frmMain.h"
@@ -45,6 +46,11 @@ int main(int argc, char** argv)
     lunavex::gui::LayoutLogPreferencesWindow(logPreferencesWindow, form.LogPreferencesWindow());
     lunavex::gui::FormWindow logWindow(form.LogWindow());
     lunavex::gui::LayoutLogWindow(logWindow, form.LogWindow());
+    // The lunation calendar and its waiting window.
+    lunavex::gui::FormWindow loadingWindow(form.LoadingWindow());
+    lunavex::gui::LayoutLoadingWindow(loadingWindow, form.LoadingWindow());
+    lunavex::gui::FormWindow calendarWindow(form.CalendarWindow());
+    lunavex::gui::LayoutCalendarWindow(calendarWindow, form.CalendarWindow());
     form.load();   // start-up: shows the window at the present instant
     return lunavex::gui::runEventLoop(app);
 }

@@ -41,6 +41,7 @@ frmMain::frmMain(ui::Application& app, Session& session, MainServices services)
     SetCaptions();
     ConnectHandlers();
     ConnectLogHandlers();
+    ConnectLunationHandlers();
     onLoad = [this] { Form_Load(); };
     onUnload = [this] { Form_Unload(); };
 }

@@ -20,6 +20,7 @@
 // application's services, so tests run the window without a screen.
 #include "log/frmLog.h"
 #include "log/frmLogPreferences.h"
+#include "lunation/frmCalendar.h"
 #include "session/Session.h"
 #include "session/SessionServices.h"
 #include "platform/ui/Ui.h"
@@ -223,6 +224,13 @@ public:
     // and Search groups with their buttons, Help, Reset, View log and Log
     // this result.
     void SetOperationControlsEnabled(bool enabled);
+    // ---- the lunation calendar (frmMainLunation.cpp) ----
+    void cmdDisplayCalendar_Click();
+    void cboMonthCalendar_Click();
+    // The lunation calendar window and its waiting window: made with the
+    // main window, loaded on first use.
+    frmCalendar& CalendarWindow() { return calendarWindow_; }
+    frmMsgNowLoading& LoadingWindow() { return loadingWindow_; }
 
     // ---- SessionView ----
     void ShowTimeLine(const std::string& text) override;
@@ -261,6 +269,7 @@ private:
     void OpenWebPage(std::string_view address);
     void ConnectLogHandlers();
     void ConnectMoveHandlers();
+    void ConnectLunationHandlers();
 
     Session& session_;
     MainServices services_;
@@ -268,6 +277,8 @@ private:
     bool showingChoices_ = false;   // the view sets controls from the session
     frmLogPreferences logPreferencesWindow_{app(), session_, sessionServices_};
     frmLog logWindow_{app(), session_, sessionServices_, *this};
+    frmMsgNowLoading loadingWindow_{app()};
+    frmCalendar calendarWindow_{app(), session_, *services_.clock, *this, loadingWindow_};
 };
 
 } // namespace lunavex

@@ -1,0 +1,285 @@
+// lunavex-cli lunation: one lunation as the lunation calendar window lays it
+// out, as text, as JSON or as a PNG of the drawn window.
+//
+//   lunavex-cli lunation [--calendar arc|vk|dvg|llt|qlw] [--lunation N | --from ENTRY]
+//                        [--zone Z] [--greenwich] [--json | --png FILE]
+#include "Command.h"
+#include "EntryOption.h"
+#include "LunationArgs.h"
+#include "ShowOutput.h"
+#include "StderrDialogs.h"
+
+#include "astro/MoonGateway.h"
+#include "calendars/DatePr2.h"
+#include "lunation/LunationPage.h"
+#include "session/Session.h"
+#include "session/TimeOps.h"
+#include "platform/shell/Clock.h"
+#include "platform/shell/NumberSettings.h"
+
+#if defined(LUNAVEX_CLI_PNG)
+#include "gui/frmCalendarLayout.h"
+#include "main/frmMain.h"
+#include "platform/shell/Folders.h"
+#include "platform/shell/WebOpener.h"
+#include "platform/ui/Ui.h"
+#endif
+
+#include <clocale>
+#include <cstdio>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace lunavex::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "lunation [--calendar arc|vk|dvg|llt|qlw] [--lunation N | --from ENTRY] [--zone Z] [--greenwich] "
+    "[--json | --png FILE]";
+
+constexpr const char* kHelp =
+    "Shows one lunation as the window \"Display lunation with\" lays it out: from the day of its\n"
+    "new moon to the day before the next, in one lunar calendar.\n"
+    "\n"
+    "  --calendar C    arc (Archetypes, default), vk (Varnel-Kesh Solilunar), dvg (Dorran-Varnel\n"
+    "                  Goddess), llt (Lunar Liberalia Triday), qlw (Quorin Lunar Week)\n"
+    "  --lunation N    lunation N (0 is the lunation of the new moon of 2000-01-06);\n"
+    "                  -64316..49472\n"
+    "  --from ENTRY    the lunation of this date: any date the entry box takes,\n"
+    "                  \"2001-12-31 CE\", \"87-06-11-28 VK\", \"2451545.0 AJD\" (default: now)\n"
+    "  --zone Z        time zone: GMT, GMT+05:30, \"GMT - 10:00\" (default GMT)\n"
+    "  --greenwich     days counted at Greenwich (default: local days of the zone)\n"
+    "  --json          the page as one JSON object, a member per cell with its day number\n"
+    "  --png FILE      the drawn window as a PNG picture\n"
+    "\n"
+    "Text: the title, the Common Era month(s) and year(s), then one line per day: the day of\n"
+    "the lunation, the Common Era date, the calendar's date, and \"weekend\" / \"today\".\n"
+    "The first day is the day of the new moon (for the lunar week calendar, whose days begin\n"
+    "at 06:00, the day before when the new moon is before 06:00).\n"
+    "\n"
+    "Exit 0 done; 1 for a lunation or date outside the supported range; 2 for a usage mistake.\n";
+
+struct LunationOptions {
+    int16_t calendar = MonthCalendarARC;
+    std::optional<int32_t> lunation;
+    std::optional<std::string> from;
+    int16_t zoneIndex = TimeZoneGmtIndex;
+    bool greenwich = false;
+    bool json = false;
+    std::optional<std::string> png;
+};
+
+const char* const kCalendarKeys[] = {"arc", "vk", "dvg", "llt", "qlw"};
+const char* const kCalendarTags[] = {"ARC", "VK", "DVG", "LLT", "QLW"};
+
+int16_t CalendarOfKey(const std::string& text)
+{
+    std::string lower = text;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (int16_t i = 0; i < 5; ++i)
+        if (lower == kCalendarKeys[i]) return i;
+    return -1;
+}
+
+bool ParseLunationArguments(const std::vector<std::string>& args, LunationOptions& o, std::ostream& err)
+{
+    auto fail = [&err](const std::string& message) {
+        err << "lunavex-cli lunation: " << message << '\n';
+        return false;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--greenwich") {
+            o.greenwich = true;
+        } else if (a == "--json") {
+            o.json = true;
+        } else if (a == "--calendar" || a == "--lunation" || a == "--from" || a == "--zone" || a == "--png") {
+            if (i + 1 >= args.size())
+                return fail(a + " needs a value");
+            const std::string& value = args[++i];
+            if (a == "--calendar") {
+                o.calendar = CalendarOfKey(value);
+                if (o.calendar < 0)
+                    return fail("unknown calendar '" + value + "' (arc, vk, dvg, llt or qlw)");
+            } else if (a == "--lunation") {
+                o.lunation = parseWhole(value);
+                if (!o.lunation)
+                    return fail("--lunation needs a whole number, not '" + value + "'");
+            } else if (a == "--from") {
+                o.from = value;
+            } else if (a == "--zone") {
+                o.zoneIndex = static_cast<int16_t>(ShowZoneIndexOf(value));
+                if (o.zoneIndex < 0)
+                    return fail("unknown time zone '" + value +
+                                "' (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
+            } else {
+                if (value.empty())
+                    return fail("--png needs a file name");
+                o.png = value;
+            }
+        } else {
+            return fail("unknown argument '" + a + "'");
+        }
+    }
+    if (o.lunation && o.from)
+        return fail("--lunation and --from exclude each other");
+    if (o.json && o.png)
+        return fail("--json and --png exclude each other");
+    return true;
+}
+
+void PrintText(const LunationPage& page, std::ostream& out)
+{
+    out << page.title << '\n' << page.yearAndMonth << '\n';
+    char line[160];
+    for (const LunationCell& c : page.cells) {
+        std::snprintf(line, sizeof line, "%s  %-10s  %-22s", c.dayNumberText.c_str(), c.commonEraLine.c_str(),
+                      c.calendarLine.c_str());
+        std::string text = line;
+        if (c.weekend) text += "  weekend";
+        if (c.today) text += "  today";
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        out << text << '\n';
+    }
+}
+
+void PrintJson(const LunationPage& page, std::ostream& out)
+{
+    out << "{\"lunation\": " << page.lunation << ", \"calendar\": \"" << kCalendarTags[page.calendarIndex]
+        << "\", \"calendar_title\": ";
+    WriteShowJsonString(out, MonthCalendarTitle(page.calendarIndex));
+    out << ", \"title\": ";
+    WriteShowJsonString(out, page.title);
+    out << ", \"year_and_month\": ";
+    WriteShowJsonString(out, page.yearAndMonth);
+    out << ", \"first_jdn\": " << page.firstDay << ", \"length\": " << page.length << ", \"cells\": [";
+    bool first = true;
+    for (const LunationCell& c : page.cells) {
+        out << (first ? "\n  " : ",\n  ") << "{\"cell\": " << c.cellIndex << ", \"row\": " << c.row
+            << ", \"column\": " << c.column << ", \"day\": " << c.lunationDay << ", \"jdn\": " << c.jdn
+            << ", \"common_era\": ";
+        WriteShowJsonString(out, c.commonEraLine);
+        out << ", \"calendar_line\": ";
+        WriteShowJsonString(out, c.calendarLine);
+        out << ", \"weekend\": " << (c.weekend ? "true" : "false") << ", \"today\": " << (c.today ? "true" : "false")
+            << '}';
+        first = false;
+    }
+    out << "\n]}\n";
+}
+
+#if defined(LUNAVEX_CLI_PNG)
+// The window itself, without a screen: a fresh main window at the
+// instant, "Display lunation with" pressed, the page stepped to the
+// lunation asked for and drawn offscreen.
+int WritePng(const LunationOptions& o, int32_t lunation, double ajd, std::ostream& err)
+{
+    ui::Application app;
+    StderrDialogs dialogs("lunation");
+    app.setDialogs(&dialogs);
+    shell::SystemClock clock;
+    shell::SystemNumberSettings numbers;
+    shell::SpawnLauncher launcher;
+    Session session;
+    frmMain form(app, session, MainServices{&clock, &numbers, &launcher, shell::ProgramFolder()});
+    form.load();
+    const SessionServices& services = form.services();
+    ChangeTimeZone(session, services, o.zoneIndex);
+    if (o.greenwich)
+        ChangeTimeScale(session, services, true);
+    ShowInstant(session, services, ajd);
+    session.MonthCalendarIndex = o.calendar;
+    form.cmdDisplayCalendar_Click();
+    frmCalendar& calendar = form.CalendarWindow();
+    if (calendar.lngLunationNumber != lunation) {
+        calendar.lngLunationNumber = lunation;
+        calendar.lngJDN1stOfMonth = FirstDayOfLunation(lunation, o.calendar, calendar.TimeScale());
+        calendar.DrawLunationCalendar();
+    }
+    std::string error;
+    if (!gui::SaveCalendarPng(calendar, *o.png, 1.0, &error)) {
+        err << "lunavex-cli lunation: " << error << '\n';
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+#endif
+
+int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            out << "usage: lunavex-cli " << kUsage << "\n\n" << kHelp;
+            return kExitOk;
+        }
+    }
+    LunationOptions o;
+    if (!ParseLunationArguments(args, o, err))
+        return kExitUsage;
+#if !defined(LUNAVEX_CLI_PNG)
+    if (o.png) {
+        err << "lunavex-cli lunation: --png needs the program built with Qt\n";
+        return kExitUsage;
+    }
+#endif
+
+    std::setlocale(LC_NUMERIC, "");
+    shell::SystemClock clock;
+    shell::SystemNumberSettings numbers;
+    Session session;
+    session.TimeZoneIndex = o.zoneIndex;
+    session.AppliedTimeZoneMinutes = TimeZoneMinutes(session);
+    session.Greenwich = o.greenwich;
+
+    double ajd = 0;
+    int32_t n = 0;
+    if (o.lunation) {
+        n = *o.lunation;
+        if (n < EarliestLunationShown) {
+            err << "lunavex-cli lunation: This is the earliest lunation which can be displayed.\n";
+            return kExitFailure;
+        }
+        if (n > LatestLunationShown) {
+            err << "lunavex-cli lunation: This is the latest lunation which can be displayed.\n";
+            return kExitFailure;
+        }
+        ajd = PhaseInstantUT(n, kPhaseNewMoon) + 1.0;
+    } else {
+        if (o.from) {
+            const DateEntryReading reading =
+                ReadEntryOption(*o.from, EntryScale{o.zoneIndex, o.greenwich, CalCE}, numbers.separators());
+            if (!reading.message.empty()) {
+                err << "lunavex-cli lunation: " << reading.message << '\n';
+                return kExitFailure;
+            }
+            ajd = reading.ajd;
+        } else {
+            ajd = AjdOfNow(session, clock);
+        }
+        n = LunationOf(ajd);
+    }
+
+    if (o.png) {
+#if defined(LUNAVEX_CLI_PNG)
+        return WritePng(o, n, ajd, err);
+#endif
+    }
+    const PageTimeScale scale{o.greenwich, TimeZoneMinutes(session)};
+    const LunationPage page =
+        ComputeLunationPage(n, FirstDayOfLunation(n, o.calendar, scale), o.calendar, scale, TodayJdn(clock));
+    if (o.json)
+        PrintJson(page, out);
+    else
+        PrintText(page, out);
+    return kExitOk;
+}
+
+} // namespace
+
+LUNAVEX_CLI_COMMAND("lunation", kUsage, RunLunation);
+
+} // namespace lunavex::cli

@@ -1,0 +1,97 @@
+#include "gui/frmCalendarLayout.h"
+
+#include "gui/FormBinder.h"
+#include "gui/FormWindow.h"
+#include "gui/QtServices.h"
+#include "lunation/frmCalendar.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+
+#include <cstdlib>
+#include <memory>
+
+namespace lunavex::gui {
+
+void LayoutCalendarWindow(FormWindow& window, frmCalendar& f)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect usable = screen->availableGeometry();
+        f.ScreenWidthPixels = usable.width();
+        f.ScreenHeightPixels = usable.height();
+    }
+    FormBinder b(window);
+    for (int i = 0; i < f.imgMoon.count(); ++i)
+        b.image(f.imgMoon[i]);
+    b.label(f.lblTitle);
+    b.label(f.lblYearAndMonth);
+    b.button(f.cmdShowPreviousOrNext[0]);
+    b.button(f.cmdShowPreviousOrNext[1]);
+    b.button(f.cmdClose);
+    b.bindRest();
+    b.applyTabOrder();
+}
+
+void LayoutLoadingWindow(FormWindow& window, frmMsgNowLoading& f)
+{
+    // Over the main window, without blocking it; the label at its model place.
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    (void)f;
+    FormBinder b(window);
+    b.bindRest();
+}
+
+bool SaveCalendarPng(frmCalendar& form, const std::string& path, double scale, std::string* error)
+{
+    // Without a running program: an application of our own for this one
+    // drawing, on the offscreen platform, with the platform's chatter kept
+    // off the command line's stderr.
+    static int argc = 1;
+    static char name[] = "lunavex-cli";
+    static char* argv[] = {name, nullptr};
+    std::unique_ptr<QApplication> ownApp;
+    QtMessageHandler previousHandler = nullptr;
+    if (!QApplication::instance()) {
+        if (!std::getenv("QT_QPA_PLATFORM"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        previousHandler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        ownApp = std::make_unique<QApplication>(argc, argv);
+        applyLook(*ownApp);
+    }
+    struct RestoreHandler {
+        bool own;
+        QtMessageHandler previous;
+        ~RestoreHandler()
+        {
+            if (own) qInstallMessageHandler(previous);
+        }
+    } restore{ownApp != nullptr, previousHandler};
+    // The window mirrors the model as it stands: drawn but never shown.
+    FormWindow window(form);
+    FormBinder b(window);
+    for (int i = 0; i < form.imgMoon.count(); ++i)
+        b.image(form.imgMoon[i]);
+    b.bindRest();
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(window.twipsToPixels(form.width()), window.twipsToPixels(form.height()));
+    window.ensurePolished();
+    const qreal ratio = scale >= 2 ? 2.0 : 1.0;
+    QImage image(window.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    if (!image.save(QString::fromStdString(path), "PNG")) {
+        if (error)
+            *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+} // namespace lunavex::gui

@@ -1,0 +1,31 @@
+#pragma once
+// The lunation calendar window and its waiting window as Qt windows, and
+// the calendar page drawn offscreen into a PNG file by the same window
+// (lunavex-cli lunation --png). No Qt header here: lunavex-cli includes it.
+#include <string>
+
+namespace lunavex {
+class frmCalendar;
+class frmMsgNowLoading;
+} // namespace lunavex
+
+namespace lunavex::gui {
+
+class FormWindow;
+
+// Creates the widgets of the calendar window (pictures, title lines,
+// buttons) at the places its model gives them (the model places them at
+// every activation) and tells the model the usable size of the screen.
+// Call once.
+void LayoutCalendarWindow(FormWindow& window, frmCalendar& form);
+// The waiting window: its one label. Call once.
+void LayoutLoadingWindow(FormWindow& window, frmMsgNowLoading& form);
+
+// Draws the calendar window of `form` (loaded, laid out and drawn by its
+// model) in a Qt window that is never shown on a screen, at the given
+// device pixel ratio (1 or 2), and writes it as a PNG file. Makes a
+// QApplication on the offscreen platform when none exists. False, with a
+// reason in *error, when the file cannot be written.
+bool SaveCalendarPng(frmCalendar& form, const std::string& path, double scale, std::string* error);
+
+} // namespace lunavex::gui
