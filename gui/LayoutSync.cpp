@@ -21,6 +21,7 @@ public:
     {
         destroyedId_ = c.destroyed.subscribe([this] { model_ = nullptr; });
         w->installEventFilter(this);
+        watchHolders();
     }
     ~GeometryToModel() override
     {
@@ -28,14 +29,23 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
+        if (watched == widget_ && e->type() == QEvent::ParentChange) watchHolders();
         if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && model_ && window_ && window_->form())
             write();
         return false;
     }
 
 private:
+    // A widget that a layout put into a holder widget moves with the holder.
+    void watchHolders()
+    {
+        if (!window_ || !model_) return;
+        QWidget* container = window_->parentFor(*model_);
+        for (QWidget* p = widget_->parentWidget(); p && p != container; p = p->parentWidget())
+            p->installEventFilter(this);   // the holder may get its own parent later
+    }
     void write()
     {
         QWidget* container = window_->parentFor(*model_);

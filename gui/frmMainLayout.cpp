@@ -44,7 +44,7 @@ constexpr int kFrameHeight = 48;
 constexpr int kRightColumnWidth = 488;
 constexpr int kRightColumnMinWidth = 440;
 constexpr int kHeadingWidth = 190;      // date line headings
-constexpr int kValueMinWidth = 380;     // date line values, at the smallest
+constexpr int kValueMinWidth = 430;     // date line values, at the smallest
 constexpr int kLineHeight = 25;         // a date line, when there is room
 constexpr int kMoonSize = 90;
 
@@ -193,6 +193,7 @@ void LayoutMainWindow(FormWindow& window, frmMain& f)
     moveButtons->addWidget(W(f.cmdMove));
     W(f.cmdMove)->setMinimumWidth(108);
     moveButtons->addWidget(W(f.chkRepeatedly));
+    W(f.fraMoveStep)->setMinimumWidth(W(f.cboMoveStep)->minimumWidth() + 24);
     move->addWidget(W(f.fraMoveStep));
     move->addWidget(W(f.fraMoveDirection));
     move->addStretch(1);
@@ -250,14 +251,13 @@ void LayoutMainWindow(FormWindow& window, frmMain& f)
 
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
-    right->addLayout(moonRow);
+    // Room to spare (the repeated move's group hidden, a tall window) goes
+    // to the Moon and its report; the history group ends where the date
+    // entry does.
+    right->addLayout(moonRow, 1);
     right->addWidget(W(f.fraMove));
     right->addWidget(W(f.fraStopPauseResume));
     right->addWidget(W(f.fraSearch));
-    // Room to spare (the repeated move's group hidden, a tall window) stays
-    // above the lunation button; the history group ends where the date
-    // entry does.
-    right->addStretch(1);
     right->addLayout(lunation);
     right->addWidget(W(f.fraHistory));
 
