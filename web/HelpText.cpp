@@ -213,7 +213,7 @@ E. M. Reingold and N. Dershowitz, Calendrical Calculations.
 
 Libraries:
   Qt 6 (The Qt Company and contributors), used under the GNU Lesser
-    General Public License v3 -- the window, its controls and pictures.
+    General Public License v3 (LGPL) -- the window, its controls and pictures.
   stb_image and stb_image_write by Sean Barrett (public domain / MIT) --
     reading and writing the picture files.
   GoogleTest (BSD 3-Clause licence) -- the tests.
