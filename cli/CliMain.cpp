@@ -1,6 +1,8 @@
 // lunavex-cli: the program's core and window models without a screen.
 #include "Command.h"
 
+#include "session/SessionState.h"
+
 #include <iostream>
 
 namespace lunavex::cli {
@@ -24,7 +26,8 @@ int main(int argc, char** argv)
 {
     using namespace lunavex::cli;
     auto usage = [](std::ostream& os) {
-        os << "usage: lunavex-cli COMMAND [options]\n";
+        os << "usage: lunavex-cli COMMAND [options]\n"
+              "       lunavex-cli --version\n";
         for (const auto& c : commands())
             os << "  lunavex-cli " << c.usage << "\n";
     };
@@ -34,6 +37,12 @@ int main(int argc, char** argv)
         return kExitUsage;
     }
     const std::string name = argv[1];
+    if (name == "--version") {
+        // The version the window's title shows: "lunavex-cli 1.02".
+        const std::string title = lunavex::WindowTitleText();
+        std::cout << "lunavex-cli " << title.substr(title.find(' ') + 1) << "\n";
+        return kExitOk;
+    }
     if (name == "--help" || name == "-h" || name == "help") {
         usage(std::cout);
         return kExitOk;

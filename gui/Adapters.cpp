@@ -74,10 +74,16 @@ void clickOnLeftRelease(ui::Control* model, QEvent* e)
     }
 }
 
-// Shows the model's caption on a push, check or option button.
+// Shows the model's caption on a push, check or option button, with the
+// mnemonic the layout chose (kMnemonicProperty) underlined.
 void syncButtonText(QAbstractButton* b, const std::string& caption)
 {
-    const QString text = buttonText(caption);
+    QString text = buttonText(caption);
+    const QString letter = b->property(kMnemonicProperty).toString();
+    if (!letter.isEmpty()) {
+        const qsizetype at = text.indexOf(letter, 0, Qt::CaseSensitive);
+        if (at >= 0 && (at == 0 || text[at - 1] != QChar('&'))) text.insert(at, QChar('&'));
+    }
     if (b->text() != text) b->setText(text);
 }
 } // namespace
@@ -132,7 +138,8 @@ void ControlAdapter::syncCommon()
     const bool first = firstSync_;
     firstSync_ = false;
 
-    if (first || m.geometry() != geometry_) {
+    // A widget in a Qt layout is placed by the layout, not by the model.
+    if ((first || m.geometry() != geometry_) && !widget_->property(kLaidOutProperty).toBool()) {
         geometry_ = m.geometry();
         const int x = window_.toPixels(geometry_.left), y = window_.toPixels(geometry_.top);
         if (geometry_.width <= 0 && geometry_.height <= 0) {

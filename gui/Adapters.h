@@ -34,6 +34,13 @@ namespace lunavex::gui {
 
 class FormWindow;
 
+// Widget properties a layout sets on a bound widget:
+// true: a Qt layout places the widget; the model's geometry is not applied.
+inline constexpr const char* kLaidOutProperty = "lunavexLaidOut";
+// A QString: the letter of a button's caption (its first occurrence, case
+// sensitive) that gets the Alt+letter mnemonic.
+inline constexpr const char* kMnemonicProperty = "lunavexMnemonic";
+
 class ControlAdapter : public QObject {
 public:
     ControlAdapter(ui::Control& model, QWidget* widget, FormWindow& window);

@@ -1,7 +1,18 @@
 // lunavex: the desktop program. The main window's model runs on the Qt
 // event loop with the real message boxes, timers, clipboard, clock, number
 // settings and web-page opener.
+//
+// The program finds its pictures beside itself (the build tree) or in the
+// data folder of its installed tree (LUNAVEX_INSTALLED_DATA: the path from
+// the programs' folder to it, e.g. "../share/lunavex").
+//
+// For tests and measurements: with LUNAVEX_STARTUP_REPORT=FILE in the
+// environment the program starts as usual, and once the first instant is
+// shown and painted it writes FILE (the picture folder, whether the Moon
+// picture was loaded, the milliseconds from main() to the first shown
+// instant), a screenshot FILE.png, and ends. It saves nothing.
 #include "gui/FormWindow.h"
+#include "gui/HelpWindows.h"
 #include "gui/QtServices.h"
 #include "gui/frmCalendarLayout.h"
 #include "gui/frmLogLayout.h"
@@ -16,14 +27,40 @@
 #include "platform/ui/Application.h"
 
 #include <QApplication>
+#include <QIcon>
 
+#include <chrono>
 #include <clocale>
+#include <cstdlib>
+#include <fstream>
+
+#ifndef LUNAVEX_INSTALLED_DATA
+#define LUNAVEX_INSTALLED_DATA "../share/lunavex"
+#endif
+
+namespace {
+
+// The application icon: the desktop theme's, else the drawn sizes in the
+// picture folder's icons/.
+QIcon ApplicationIcon(const std::string& pictureFolder)
+{
+    QIcon drawn;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        drawn.addFile(QString::fromStdString(pictureFolder + "/icons/lunavex-" + std::to_string(size) + ".png"),
+                      QSize(size, size));
+    return QIcon::fromTheme(QStringLiteral("lunavex"), drawn);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    const auto started = std::chrono::steady_clock::now();
     QApplication qapp(argc, argv);
     std::setlocale(LC_NUMERIC, "");   // the user's separators for the Julian date lines
     lunavex::gui::applyLook(qapp);
+    QApplication::setApplicationName(QStringLiteral("lunavex"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("lunavex"));
 
     lunavex::ui::Application app;
     lunavex::gui::QtServices qtServices(app);
@@ -31,13 +68,20 @@ int main(int argc, char** argv)
     lunavex::shell::SystemNumberSettings numbers;
     lunavex::shell::SpawnLauncher launcher;
 
+    const std::string pictures =
+        lunavex::shell::DataFolderOf(lunavex::shell::ProgramFolder(), LUNAVEX_INSTALLED_DATA, "fullmoon.bmp");
+    QApplication::setWindowIcon(ApplicationIcon(pictures));
+
+    const char* report = std::getenv("LUNAVEX_STARTUP_REPORT");
+    lunavex::gui::HelpWindows help(app);
     lunavex::Session session;
-    lunavex::MainServices services{&clock, &numbers, &launcher, lunavex::shell::ProgramFolder()};
+    lunavex::MainServices services{&clock, &numbers, &launcher, pictures};
     services.stateFilePath = lunavex::UserDataFilePath();
     services.restoreSavedState = [path = services.stateFilePath](lunavex::Session& s,
                                                                   const lunavex::SessionServices& ops) {
         return lunavex::RestoreSavedState(s, ops, path);
     };
+    services.showHelp = [&help] { help.form.ShowHelp(); };
     lunavex::frmMain form(app, session, std::move(services));
     lunavex::gui::FormWindow window(form);
     lunavex::gui::LayoutMainWindow(window, form);
@@ -52,5 +96,21 @@ int main(int argc, char** argv)
     lunavex::gui::FormWindow calendarWindow(form.CalendarWindow());
     lunavex::gui::LayoutCalendarWindow(calendarWindow, form.CalendarWindow());
     form.load();   // start-up: shows the window at the present instant
+
+    if (report) {
+        QApplication::processEvents();
+        const QImage shot = window.grab().toImage();   // painted: the first instant is on the screen
+        const auto ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        std::ofstream out(report);
+        out << "pictures " << form.strPicPath << "\n"
+            << "moon_picture " << (form.picMoon.hasPicture() ? 1 : 0) << "\n"
+            << "first_shown_ms " << ms << "\n"
+            << "window " << window.width() << " " << window.height() << "\n"
+            << "minimum " << window.minimumWidth() << " " << window.minimumHeight() << "\n"
+            << "model " << form.width() / app.twipsPerPixel() << " " << form.height() / app.twipsPerPixel() << "\n";
+        shot.save(QString::fromLocal8Bit(report) + QStringLiteral(".png"));
+        return out ? 0 : 1;
+    }
     return lunavex::gui::runEventLoop(app);
 }

@@ -8,6 +8,7 @@
 #include "calendars/QLWC.h"
 #include "astro/MoonGateway.h"
 #include "platform/shell/WebOpener.h"
+#include "web/weblink.h"
 #include "session/MainLists.h"
 #include "session/Redraw.h"
 #include "session/SavedState.h"
@@ -391,11 +392,7 @@ void frmMain::cmdHelp_Click()
 
 void frmMain::OpenWebPage(std::string_view address)
 {
-    const int code = shell::ShellExecute(std::string(address), *services_.web);
-    if (code > 32)
-        return;
-    app().msgBox("Error launching web browser, error code = " + std::to_string(code) + ".",
-                 "Cannot launch web browser", ui::MsgBoxButtons::OK, ui::MsgBoxIcon::Exclamation);
+    ::lunavex::OpenWebPage(address, *services_.web, app().dialogs());
 }
 
 void frmMain::lblQuorinSystems_Click()

@@ -7,6 +7,7 @@
 #include "platform/shell/NumberSettings.h"
 #include "session/Redraw.h"
 #include "session/SavedState.h"
+#include "session/TimeLineClick.h"
 #include "session/TimeOps.h"
 
 namespace lunavex {
@@ -184,10 +185,14 @@ void frmMain::DateLine_Click(int16_t calendarIndex, int element)
 
 void frmMain::lblTime_Click(int /*element*/)
 {
-    if (session_.EntryText.size() <= 2)
-        return;
-    session_.EntryText = EntryWithCurrentTime(session_, session_.EntryText);
-    txbDate.setText(session_.EntryText);
+    // A Julian date takes no time; the caret goes after the text either way.
+    const std::string entry = EntryAfterTimeLineClick(session_, session_.EntryText);
+    if (entry != session_.EntryText) {
+        session_.EntryText = entry;
+        txbDate.setText(session_.EntryText);
+    }
+    if (visible())
+        FocusDateEntry();
 }
 
 // ---- the time group -------------------------------------------------------

@@ -59,4 +59,23 @@ std::string ProgramFolder()
     return exe.parent_path().string();
 }
 
+std::string DataFolderOf(const std::string& programFolder, const std::string& installedRelative,
+                         const std::string& probe)
+{
+    std::error_code ec;
+    const fs::path own(programFolder);
+    if (fs::is_regular_file(own / probe, ec))
+        return programFolder;
+    if (!installedRelative.empty()) {
+        const fs::path installed = (own / installedRelative).lexically_normal();
+        if (fs::is_regular_file(installed / probe, ec)) {
+            std::string folder = installed.string();
+            while (folder.size() > 1 && folder.back() == '/')
+                folder.pop_back();
+            return folder;
+        }
+    }
+    return programFolder;
+}
+
 } // namespace lunavex::shell

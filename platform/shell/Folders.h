@@ -28,5 +28,11 @@ bool PathIsDirectory(const std::string& path);
 std::string FirstFixedDrive(const EnvLookup& env = systemEnvironment());
 // The folder holding the running program (empty when unknown).
 std::string ProgramFolder();
+// The folder of the program's data files (pictures): programFolder itself
+// when it holds the file probe (the build tree), else
+// programFolder/installedRelative when that holds it (an installed tree,
+// e.g. "../share/lunavex" beside "bin"), else programFolder.
+std::string DataFolderOf(const std::string& programFolder, const std::string& installedRelative,
+                         const std::string& probe);
 
 } // namespace lunavex::shell

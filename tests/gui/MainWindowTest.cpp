@@ -102,7 +102,7 @@ TEST_F(MainWindow, ShowsTheClocksInstantAndFollowsClicks)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Lunavex 1.02"));
     EXPECT_EQ(Text(form->lblCommonEraDate[1]), QStringLiteral("2026-12-12 CE (Saturday, December 12, 2026)"));
     EXPECT_EQ(Text(form->lblTime[1]), QStringLiteral("18:30 (local=GMT)"));
-    EXPECT_EQ(Text(form->cmdNow), QStringLiteral("Now"));
+    EXPECT_EQ(Text(form->cmdNow), QStringLiteral("&Now"));   // Alt+N
     EXPECT_TRUE(form->picMoon.hasPicture());
 
     // The clock moves on; the 5-second timer redraws the window.

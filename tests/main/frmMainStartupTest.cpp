@@ -192,5 +192,6 @@ TEST_F(MainFixture, WebLabelsOpenTheMakersPages)
     f.lblQuorinSystems.userClick();
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_EQ(dialogs.boxes()[0].title, "Cannot launch web browser");
-    EXPECT_EQ(dialogs.boxes()[0].text, "Error launching web browser, error code = 31.");
+    EXPECT_EQ(dialogs.boxes()[0].text, "Error launching web browser, error code = 31.\r\n\r\n"
+                                       "File extension '' is not associated with any application program.");
 }

@@ -1,0 +1,216 @@
+// The main window as a desktop program, through its real widgets: the
+// Alt+letter mnemonics, F1 opening the help (and the help opening the
+// credits, neither blocking the main window), Ctrl+Q quitting, the web
+// links reached and opened by keyboard, and a click on the time line.
+#include "gui/FormWindow.h"
+#include "gui/HelpWindows.h"
+#include "gui/QtServices.h"
+#include "gui/frmMainLayout.h"
+#include "main/frmMain.h"
+#include "session/TimeOps.h"
+#include "platform/shell/Clock.h"
+#include "platform/shell/NumberSettings.h"
+#include "platform/shell/WebOpener.h"
+#include "platform/ui/Ui.h"
+#include "tests/gui/TestApp.h"
+#include "tests/support/FakeShell.h"
+#include "tests/support/FakeUi.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <iostream>
+
+using namespace lunavex;
+
+namespace {
+
+void Click(QWidget* w)
+{
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+    QApplication::processEvents();
+}
+
+class Desktop : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gui::test::testApp("gui_DesktopTest");
+        app.setDialogs(&dialogs);
+        app.setScheduler(&scheduler);
+        help = std::make_unique<gui::HelpWindows>(app);
+        MainServices services{&clock, &numbers, &launcher, LUNAVEX_TEST_DATA "/../../assets"};
+        services.showHelp = [this] { help->form.ShowHelp(); };
+        form = std::make_unique<frmMain>(app, session, std::move(services));
+        window = std::make_unique<gui::FormWindow>(*form);
+        gui::LayoutMainWindow(*window, *form);
+        form->load();
+        window->activateWindow();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        form.reset();
+        help.reset();
+    }
+    QWidget* W(ui::Control& c) { return window->widgetFor(c); }
+    void Shot(QWidget* w, const char* name)
+    {
+        const std::filesystem::path shot = std::filesystem::absolute(name);
+        ASSERT_TRUE(w->grab().save(QString::fromStdString(shot.string())));
+        std::cout << "screenshot: " << shot << "\n";
+    }
+
+    ui::FakeDialogs dialogs;
+    ui::FakeScheduler scheduler;
+    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
+    shell::FixedNumberSettings numbers;
+    shell::FakeLauncher launcher;
+    ui::Application app;
+    Session session;
+    std::unique_ptr<gui::HelpWindows> help;
+    std::unique_ptr<frmMain> form;
+    std::unique_ptr<gui::FormWindow> window;
+};
+
+} // namespace
+
+TEST_F(Desktop, EveryButtonHasItsOwnMnemonicAndAltLetterPressesIt)
+{
+    std::set<QChar> letters;
+    int buttons = 0;
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        const QString text = b->text();
+        const qsizetype amp = text.indexOf('&');
+        ASSERT_GE(amp, 0) << text.toStdString() << " has no mnemonic";
+        EXPECT_TRUE(letters.insert(text[amp + 1].toLower()).second) << text.toStdString() << ": letter used twice";
+        ++buttons;
+    }
+    EXPECT_EQ(buttons, 15);
+    // Alt+N presses "Now": the display follows the clock again.
+    ShowInstant(session, form->services(), 2451545.0);
+    ASSERT_FALSE(session.ClockRunning);
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::AltModifier);
+    QTest::qWait(300);   // a mnemonic presses its button visibly, then clicks it
+    EXPECT_TRUE(session.ClockRunning);
+}
+
+TEST_F(Desktop, F1OpensTheHelpWhichOpensTheCredits)
+{
+    ASSERT_FALSE(help->helpWindow.isVisible());
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QApplication::processEvents();
+    ASSERT_TRUE(help->helpWindow.isVisible());
+    EXPECT_EQ(help->helpWindow.windowTitle(), QStringLiteral("Lunavex help"));
+    EXPECT_EQ(help->helpWindow.windowModality(), Qt::NonModal);
+    auto* text = qobject_cast<QPlainTextEdit*>(help->helpWindow.widgetFor(help->form.txbText));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Example: 2001-12-31 CE 15:55")));
+    EXPECT_FALSE(text->toPlainText().contains(QChar('\r')));
+    Shot(&help->helpWindow, "help_window.png");
+
+    // The main window still works while the help is open.
+    EXPECT_TRUE(W(form->cmdNow)->isEnabled());
+    Click(W(form->cmdNow));
+    EXPECT_TRUE(session.ClockRunning);
+
+    // "Credits" opens the credits window beside it.
+    Click(help->helpWindow.widgetFor(help->form.cmdCredits));
+    ASSERT_TRUE(help->creditsWindow.isVisible());
+    auto* credits = qobject_cast<QPlainTextEdit*>(help->creditsWindow.widgetFor(help->form.CreditsWindow().txbText));
+    ASSERT_NE(credits, nullptr);
+    EXPECT_TRUE(credits->toPlainText().contains(QStringLiteral("ELP/MPP02")));
+    Shot(&help->creditsWindow, "credits_window.png");
+
+    // "Help" again brings back a minimised help window; "Close" hides it.
+    help->form.setWindowState(ui::WindowState::Minimized);
+    Click(W(form->cmdHelp));
+    EXPECT_EQ(help->form.windowState(), ui::WindowState::Normal);
+    Click(help->helpWindow.widgetFor(help->form.cmdClose));
+    EXPECT_FALSE(help->helpWindow.isVisible());
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(Desktop, CtrlQQuits)
+{
+    ASSERT_FALSE(app.ended());
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(app.ended());
+}
+
+TEST_F(Desktop, WebLinksOpenFromTheKeyboard)
+{
+    for (ui::Label* link : {&form->lblQuorinSystems, &form->lblOnlineDocumentation}) {
+        QWidget* w = W(*link);
+        EXPECT_EQ(w->focusPolicy(), Qt::StrongFocus);
+        w->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    QWidget* home = W(form->lblQuorinSystems);
+    home->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(home, Qt::Key_Return);
+    QTest::keyClick(home, Qt::Key_Space);
+    QTest::keyClick(W(form->lblOnlineDocumentation), Qt::Key_Enter);
+    ASSERT_EQ(launcher.calls().size(), 3u);
+    EXPECT_EQ(launcher.calls()[0].argument, "https://quorin.example/");
+    EXPECT_EQ(launcher.calls()[1].argument, "https://quorin.example/");
+    EXPECT_EQ(launcher.calls()[2].argument, "https://quorin.example/lunavex/manual.html");
+    // A failing opener: the message with its second paragraph.
+    launcher.queueResult({shell::LaunchResult::Status::SpawnFailed, ENOMEM});
+    QTest::keyClick(home, Qt::Key_Return);
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].text, "Error launching web browser, error code = 8.\r\n\r\nOut of memory.");
+}
+
+TEST_F(Desktop, TimeLineClickLeavesJulianDatesAloneAndTheCursorAtTheEnd)
+{
+    ShowInstant(session, form->services(), 2451545.0 + 2.0 / 24 + 28.0 / 1440);   // 14:28 at GMT
+    QApplication::processEvents();
+    auto* box = qobject_cast<QLineEdit*>(W(form->txbDate));
+    ASSERT_NE(box, nullptr);
+    struct Case {
+        const char* typed;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"2451545.5 AJD", "2451545.5 AJD"},
+        {"2,451,546.1 cjd", "2,451,546.1 cjd"},
+        {"2001-12-31 CE", "2001-12-31 CE 14:28"},
+        {"2001-12-31 CE 09:05", "2001-12-31 CE 14:28"},
+    };
+    for (const Case& c : cases) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, c.typed);
+        box->setCursorPosition(0);
+        Click(W(form->lblTime.value()));
+        EXPECT_EQ(box->text().toStdString(), c.after);
+        EXPECT_EQ(box->cursorPosition(), box->text().size()) << c.typed;
+        EXPECT_TRUE(box->hasFocus()) << c.typed;
+    }
+    // The Julian date left alone converts without the code-3 message.
+    box->selectAll();
+    QTest::keyClicks(box, "2451545.5 AJD");
+    Click(W(form->lblTime.value()));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.5);
+}
