@@ -159,7 +159,7 @@ TEST_F(RepeatedMoveWindow, ASecondAtAFifthOfASecondThenStop)
 
     // Pause, choose "0.2" in the list that is now usable, resume.
     Click(W(form->cmdPauseResume));
-    EXPECT_EQ(qobject_cast<QPushButton*>(W(form->cmdPauseResume))->text(), QStringLiteral("Resume"));
+    EXPECT_EQ(qobject_cast<QPushButton*>(W(form->cmdPauseResume))->text().remove(QLatin1Char('&')), QStringLiteral("Resume"));
     EXPECT_TRUE(W(form->cboRefreshPeriod)->isEnabled());
     Choose(form->cboRefreshPeriod, 0);
     EXPECT_EQ(session.RefreshPeriodIndex, 0);
@@ -168,7 +168,7 @@ TEST_F(RepeatedMoveWindow, ASecondAtAFifthOfASecondThenStop)
     EXPECT_EQ(session.dblCurrentAJDate, paused);   // no step while paused
     Shot(*window, "repeated_move_paused.png");
     Click(W(form->cmdPauseResume));
-    EXPECT_EQ(qobject_cast<QPushButton*>(W(form->cmdPauseResume))->text(), QStringLiteral("Pause"));
+    EXPECT_EQ(qobject_cast<QPushButton*>(W(form->cmdPauseResume))->text().remove(QLatin1Char('&')), QStringLiteral("Pause"));
     EXPECT_FALSE(W(form->cboRefreshPeriod)->isEnabled());
 
     // A second of the event loop: about five steps, and the display follows.
