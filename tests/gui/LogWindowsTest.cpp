@@ -18,6 +18,8 @@
 #include "tests/support/FakeUi.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -125,6 +127,16 @@ TEST_F(LogWindows, LogTwoResultsViewAndPasteThroughQt)
     QApplication::processEvents();
     ASSERT_NE(session.log.text.find("Timezone changed.\r\n"), std::string::npos) << session.log.text;
     ASSERT_NE(session.log.text.find("Now\r\n2026-12-12 CE 18:31"), std::string::npos) << session.log.text;
+    // A Convert typed into the entry box and sent with its button.
+    auto* entry = qobject_cast<QLineEdit*>(window->widgetFor(f.txbDate));
+    ASSERT_NE(entry, nullptr);
+    entry->setFocus();
+    entry->selectAll();
+    QTest::keyClicks(entry, QStringLiteral("2001-12-31 CE 15:55"));
+    Click(window->widgetFor(f.cmdCompute));
+    ASSERT_NE(session.log.text.find("Convert date\r\n2001-12-31 CE 15:55 (local = GMT+01:00)\r\n"),
+              std::string::npos)
+        << session.log.text;
 
     // "View log" opens the viewer beside the main window, not modal.
     QWidget* viewLog = window->widgetFor(f.cmdViewLog);
