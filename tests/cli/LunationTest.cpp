@@ -47,6 +47,8 @@ TEST(CliLunation, PngOfTheDrawnWindow)
     const auto file = std::filesystem::temp_directory_path() / "lunavex_cli_lunation.png";
     std::filesystem::remove(file);
     const auto r = runCli({"lunation", "--lunation", "0", "--calendar", "dvg", "--png", file.string()});
+    if (r.exitCode == 2 && r.err == "lunavex-cli lunation: --png needs the program built with Qt\n")
+        GTEST_SKIP() << "this build has no Qt (the sanitizer build of the core)";
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.out.empty());
     std::ifstream in(file, std::ios::binary);
