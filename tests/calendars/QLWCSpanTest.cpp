@@ -89,7 +89,7 @@ TEST(QLWCSpan, EarlyEndAgreesBothWays)
     QlwDate date;
     date.jdn = 548739;
     ASSERT_NE(JdnToQlwDate(date), 0);
-    EXPECT_EQ(QlwDateText(date, 1), "-0210-01-4-1 QLW");
+    EXPECT_EQ(QlwDateText(date, 1), "-210-01-4-1 QLW");
     const int dated = CheckDaysBothWays(CivilToJdn(-3210, 1, 1), CivilToJdn(-3209, 12, 31));
     EXPECT_GE(dated, 279 + 365);
     EXPECT_GT(CheckQlwYearBothWays(-210), 300);
