@@ -9,7 +9,9 @@ extern "C" {
 // time; the program passes the same instant to moonpos, so the elongation of
 // the two is consistent). If aux is not null it receives the Earth-Sun
 // distance in astronomical units. For NaN, infinities and instants more than
-// 1e12 days from J2000.0 (kTheoryLimitDays of syzyg.h) the result and the
+// 1e7 days (27,000 years) from J2000.0 (kTheoryLimitDays of syzyg.h), where
+// the theory's series in time lose their meaning (the distance would turn
+// negative, the longitude finally NaN), the result and the
 // distance are 0.
 double sun_app(double ajd, double* aux);
 

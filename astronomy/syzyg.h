@@ -45,7 +45,7 @@ enum : int32_t {
 
 // The instants (days from J2000.0, either way) beyond which moonpos and
 // sun_app answer 0.
-inline constexpr double kTheoryLimitDays = 1.0e12;
+inline constexpr double kTheoryLimitDays = 1.0e7;   // about 27,000 years
 
 extern "C" {
 

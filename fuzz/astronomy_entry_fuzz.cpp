@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(!std::isnan(x) || m == 0.0);
         double au = -1.0;
         const double s = sun_app(x, &au);
-        check(isAngle(s) && std::isfinite(au) && au >= 0.0);
+        check(isAngle(s) && std::isfinite(au) && (au == 0.0 || (au > 0.95 && au < 1.05)));
         check(isAngle(sun_app(x, nullptr)));
         break;
     }

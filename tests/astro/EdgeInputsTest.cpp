@@ -40,13 +40,13 @@ TEST(EdgeInputs, PhaseOfTheLastInt32Lunation)
 TEST(EdgeInputs, CEntryPointsFiniteForEveryFiniteInput)
 {
     const double max = std::numeric_limits<double>::max();
-    for (const double t : {1.6e67, -1.6e67, 1e100, -1e300, max, -max, 1e12, -1e12, 9.99e11, 1e7, -1e7}) {
+    for (const double t : {1.6e67, -1.6e67, 1e100, -1e300, max, -max, 1e12, -1e12, 6442450944.03, 1e7, -1e7, 9.9e6}) {
         const double moon = moonpos(t);
         EXPECT_TRUE(moon >= 0.0 && moon <= kTwoPi) << t << " " << moon;
         double au = -1;
         const double sun = sun_app(2451545.0 + t, &au);
         EXPECT_TRUE(sun >= 0.0 && sun <= kTwoPi) << t << " " << sun;
-        EXPECT_TRUE(std::isfinite(au)) << t;
+        EXPECT_TRUE(std::isfinite(au) && au >= 0.0) << t << " " << au;   // never a negative distance
         EXPECT_TRUE(std::isfinite(sun_app(t, nullptr))) << t;
     }
     for (const double year : {2.4e155, -2.4e155, 1e300, -1e300, max, -max, 1e9, -1e9}) {
@@ -59,12 +59,14 @@ TEST(EdgeInputs, CEntryPointsFiniteForEveryFiniteInput)
         EXPECT_EQ(MoonPosition(ajd), ajd < 0 ? kMoonPositionTooEarly : kMoonPositionTooLate) << ajd;
     }
     // Beyond the theory's limit: the documented 0, as for NaN.
-    EXPECT_EQ(moonpos(1e13), 0.0);
+    EXPECT_EQ(moonpos(kTheoryLimitDays * 1.001), 0.0);
     double au = -1;
-    EXPECT_EQ(sun_app(-1e13, &au), 0.0);
+    EXPECT_EQ(sun_app(2451545.0 - kTheoryLimitDays * 1.001, &au), 0.0);
     EXPECT_EQ(au, 0.0);
-    // Within it the theory still answers.
-    EXPECT_NE(moonpos(1e11), 0.0);
+    // Within it the theory still answers, with a distance near 1 AU.
+    EXPECT_NE(moonpos(kTheoryLimitDays), 0.0);
+    EXPECT_NE(sun_app(2451545.0 + kTheoryLimitDays, &au), 0.0);
+    EXPECT_NEAR(au, 1.0, 0.03);
 }
 
 TEST(EdgeInputs, DocumentedValuesForNaN)
