@@ -53,7 +53,8 @@ TEST_F(MainFixture, SoakClockTicksAndRedrawsKeepMemoryFlat)
     for (int i = 0; i < kRedraws; ++i) {
         // Instants across the whole range, each one a new history entry.
         const double ajd = EarliestAjdValue + (LatestAjdValue - EarliestAjdValue) * ((i * 7919) % kRedraws) / kRedraws;
-        ShowInstant(ajd);
+        session.dblCurrentAJDate = ajd;
+        ShowNewInstant(session, f.services(), InstantChange{"Soak"});
         ASSERT_LE(session.history.entries.size(), static_cast<size_t>(HistorySizeValue)) << i;
     }
     EXPECT_EQ(session.history.entries.size(), static_cast<size_t>(HistorySizeValue));
