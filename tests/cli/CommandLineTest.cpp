@@ -33,8 +33,9 @@ TEST(CommandLineReader, DecimalNumbers)
     for (const Case& c : cases) {
         const DecimalReading r = ReadDecimal(c.text);
         EXPECT_EQ(r.status, c.status) << c.text;
-        if (c.status == NumberStatus::Ok)
+        if (c.status == NumberStatus::Ok) {
             EXPECT_EQ(r.value, c.value) << c.text;
+        }
     }
     // Very many digits are a number too, beyond the range.
     EXPECT_EQ(ReadDecimal(std::string(400, '9')).status, NumberStatus::AboveRange);

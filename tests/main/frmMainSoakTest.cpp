@@ -54,7 +54,9 @@ TEST_F(MainFixture, SoakClockTicksAndRedrawsKeepMemoryFlat)
         // Instants across the whole range, each one a new history entry.
         const double ajd = EarliestAjdValue + (LatestAjdValue - EarliestAjdValue) * ((i * 7919) % kRedraws) / kRedraws;
         session.dblCurrentAJDate = ajd;
-        ShowNewInstant(session, f.services(), InstantChange{"Soak"});
+        InstantChange change;
+        change.heading = "Soak";
+        ShowNewInstant(session, f.services(), change);
         ASSERT_LE(session.history.entries.size(), static_cast<size_t>(HistorySizeValue)) << i;
     }
     EXPECT_EQ(session.history.entries.size(), static_cast<size_t>(HistorySizeValue));
