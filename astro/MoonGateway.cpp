@@ -2,6 +2,7 @@
 #include "astro/MoonGateway.h"
 
 #include "astronomy/SolarTheory.h"
+#include "astronomy/sun.h"
 
 #include <array>
 #include <cmath>
@@ -65,6 +66,8 @@ double DeltaTForYear(int32_t year)
 
 double DeltaTForDate(double ajd)
 {
+    if (std::isnan(ajd))
+        return 0.0;   // no date, no correction (as deltat(NaN))
     return DeltaTMinutesAt(ajd);
 }
 
@@ -140,8 +143,13 @@ int16_t PhaseWithinLunation(int32_t lunation, double jdTT, bool& exact)
     exact = false;
     ensureLunationBase();
     auto instant = [&](int p) {
-        return p == 4 ? PhaseInstantTT(lunation + 1, kPhaseNewMoon)
-                      : PhaseInstantTT(lunation, static_cast<int16_t>(p));
+        if (p < 4)
+            return PhaseInstantTT(lunation, static_cast<int16_t>(p));
+        // The last int32 lunation has no successor number: its next new moon
+        // is a mean month on, as the theory places lunations that far out.
+        return lunation < std::numeric_limits<int32_t>::max()
+                   ? PhaseInstantTT(lunation + 1, kPhaseNewMoon)
+                   : PhaseInstantTT(lunation, kPhaseNewMoon) + kMeanSynodicMonthDays;
     };
     const double quarters = (jdTT - lunation0NewMoonTT - lunation * MeanSynodicMonth) / (MeanSynodicMonth / 4.0);
     int p = quarters >= 3.0 ? 3 : quarters >= 0.0 ? static_cast<int>(quarters) : 0;  // also NaN -> 0
@@ -197,9 +205,8 @@ double MoonPosition(double ajd)
 
 double SunPosition(double ajd)
 {
-    if (!std::isfinite(ajd))
-        return 0.0;
-    return theory::sunApparent(ajd).lonRad;
+    double distance = 0.0;
+    return sun_app(ajd, &distance);   // 0 for NaN, infinities and instants beyond the theory's limit
 }
 
 } // namespace lunavex

@@ -47,7 +47,7 @@ EclipseInfo& ModuleEclipseInfo();
 // DeltaTMinutesOfYear(year)).
 double DeltaTForYear(int32_t year);
 // Delta T in minutes for the Gregorian year of the day round-half-even(ajd)
-// (DeltaTMinutesAt(ajd)).
+// (DeltaTMinutesAt(ajd)); finite for every ajd, 0 for NaN.
 double DeltaTForDate(double ajd);
 
 // UT instant of the TT instant jdTT: ToUT(InstantTT{jdTT}).jd, that is
@@ -75,7 +75,8 @@ int32_t LunationOf(double ajd);
 // Internal step of GetPhase: the latest phase of `lunation` reached at the
 // TT instant jdTT (0..3), -1 when jdTT is at or past the next lunation's new
 // moon, -2 when it is before this lunation's new moon. exact: jdTT lies
-// within 0.00005 day of that phase's instant.
+// within 0.00005 day of that phase's instant. Every int32 lunation is
+// served (the next new moon of INT32_MAX is a mean month after its own).
 int16_t PhaseWithinLunation(int32_t lunation, double jdTT, bool& exact);
 
 // PhaseWithinLunation for the UT instant ajd.
@@ -90,7 +91,8 @@ double MoonPosition(double ajd);
 
 // The Sun's apparent ecliptic longitude (radians, 0..2pi) at ajd, on the
 // scale of MoonPosition (the instant read as TT on both); 0 for a
-// non-finite ajd. The value of sun_app(ajd, &distance).
+// non-finite ajd and beyond the theory's limit (kTheoryLimitDays). The
+// value of sun_app(ajd, &distance).
 double SunPosition(double ajd);
 
 } // namespace lunavex

@@ -7,7 +7,11 @@
 
 #include "platform/ui/PictureBox.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace lunavex {
@@ -27,8 +31,27 @@ bool WritePictureBoxPng(const ui::PictureBox& box, const std::string& path, std:
         rgb[3 * i + 1] = static_cast<unsigned char>(ui::greenOf(pixels[i]));
         rgb[3 * i + 2] = static_cast<unsigned char>(ui::blueOf(pixels[i]));
     }
-    if (stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3) == 0) {
-        if (error) *error = "cannot write " + path;
+    int size = 0;
+    unsigned char* png = stbi_write_png_to_mem(rgb.data(), w * 3, w, h, 3, &size);
+    if (!png || size <= 0) {
+        STBIW_FREE(png);
+        if (error) *error = "cannot encode the picture";
+        return false;
+    }
+    // Every write and the close checked: a full disk is no success.
+    errno = 0;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    bool written = file != nullptr;
+    if (file) {
+        written = std::fwrite(png, 1, static_cast<size_t>(size), file) == static_cast<size_t>(size);
+        written = std::fflush(file) == 0 && written;
+        written = std::fclose(file) == 0 && written;
+    }
+    const int reason = errno;
+    STBIW_FREE(png);
+    if (!written) {
+        if (error)
+            *error = "cannot write " + path + (reason ? std::string(" (") + std::strerror(reason) + ")" : "");
         return false;
     }
     return true;

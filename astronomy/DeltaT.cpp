@@ -8,6 +8,15 @@
 namespace lunavex::theory {
 namespace {
 
+// Years beyond +-kYearLimit are read at the limit: the parabola and the
+// tidal term, squares of the year, would otherwise overflow near 1e154.
+constexpr double kYearLimit = 1.0e9;
+
+double heldYear(double y)
+{
+    return y < -kYearLimit ? -kYearLimit : y > kYearLimit ? kYearLimit : y;
+}
+
 double longTermParabola(double y)
 {
     const double u = (y - 1820.0) / 100.0;
@@ -30,6 +39,7 @@ double polynomialDeltaTSeconds(double y)
 {
     if (!std::isfinite(y))
         return 0.0;
+    y = heldYear(y);
     if (y < -500.0)
         return longTermParabola(y);
     if (y < 500.0) {
@@ -90,7 +100,7 @@ double tidalCorrectionSeconds(double y)
 {
     if (!std::isfinite(y))
         return 0.0;
-    const double t = y - 1955.0;
+    const double t = heldYear(y) - 1955.0;
     return -0.000012932 * t * t;
 }
 

@@ -12,7 +12,8 @@
 namespace lunavex::theory {
 
 // Delta T in seconds at a decimal year (year + (month - 0.5) / 12 in the
-// canon's convention): the polynomials plus c. Finite for every finite input.
+// canon's convention): the polynomials plus c. Finite for every finite input
+// (years beyond +-1e9 are read as +-1e9); 0 for NaN and infinities.
 double deltaTSeconds(double decimalYear);
 
 // The same in minutes.

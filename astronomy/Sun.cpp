@@ -2,12 +2,13 @@
 #include "astronomy/sun.h"
 
 #include "astronomy/SolarTheory.h"
+#include "astronomy/syzyg.h"
 
 #include <cmath>
 
 extern "C" double sun_app(double ajd, double* aux)
 {
-    if (!std::isfinite(ajd)) {
+    if (!(std::fabs(ajd - 2451545.0) <= kTheoryLimitDays)) {   // also NaN
         if (aux)
             *aux = 0.0;
         return 0.0;

@@ -31,7 +31,7 @@ extern "C" double deltat(double year, int32_t /*model*/)
 
 extern "C" double moonpos(double daysFromJ2000)
 {
-    if (!std::isfinite(daysFromJ2000))
+    if (!(std::fabs(daysFromJ2000) <= kTheoryLimitDays))   // also NaN
         return 0.0;
     return lunavex::theory::moonApparentLongitudeRad(daysFromJ2000 + 2451545.0);
 }

@@ -43,6 +43,10 @@ enum : int32_t {
     kLunarTotal = 10,
 };
 
+// The instants (days from J2000.0, either way) beyond which moonpos and
+// sun_app answer 0.
+inline constexpr double kTheoryLimitDays = 1.0e7;   // about 27,000 years
+
 extern "C" {
 
 // Instant (Julian date, TT) of phase `phase` (0 new, 1 first quarter,
@@ -55,12 +59,16 @@ double syzyg(int32_t lunation, int32_t phase, EclipseInfo* info);
 // Delta T (TT - UT) in minutes for the year (Espenak-Meeus polynomials at
 // year + 0.5, i.e. the middle of the year: DeltaTMinutesOfYear of
 // TimeScales.h). `model` is accepted and ignored
-// (the program passes 1915).
+// (the program passes 1915). Finite for every finite year (beyond +-1e9
+// years the value of +-1e9); 0 for NaN and infinities.
 double deltat(double year, int32_t model);
 
 // Apparent geocentric ecliptic longitude of the Moon (true equinox of date,
 // the scale of sun_app), radians 0..2pi, at daysFromJ2000 = ajd - 2451545.0
-// (read as dynamical time, like sun_app).
+// (read as dynamical time, like sun_app). 0 for NaN, infinities and
+// |daysFromJ2000| > kTheoryLimitDays, where the theory's polynomials in time
+// would lose every meaning and finally overflow.
 double moonpos(double daysFromJ2000);
+
 
 }

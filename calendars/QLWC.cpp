@@ -102,6 +102,14 @@ bool yearInRange(int64_t ceYear)
     return ceYear >= kQlwFirstCeYear && ceYear <= kQlwLastCeYear;
 }
 
+// A QLW year with dates both ways: its Common Era year (its start) and the
+// next (its end) are computed.
+bool qlwYearServed(int64_t qlwYear)
+{
+    const int64_t y = qlwYear - kQlwYearOffset;
+    return yearInRange(y) && yearInRange(y + 1);
+}
+
 // Common Era year of day number jdn.
 int32_t gregorianYearOf(int32_t jdn)
 {
@@ -229,16 +237,22 @@ bool NearestNewMoon(double t, double& time, int32_t& lunation)
 int16_t JdnToQlwDate(QlwDate& date)
 {
     const int32_t jdn = date.jdn;
-    // 1. The Common Era year; it and the year before must be computable.
+    // 1. The Common Era year must be computable.
     const int32_t y = gregorianYearOf(jdn);
-    if (!yearInRange(int64_t{y} - 1) || !yearInRange(y))
+    if (!yearInRange(y))
         return 0;
-    // 2. The QLW year: it begins the day after the day of the new moon nearest the equinox.
+    // 2. The QLW year: it begins the day after the day of the new moon nearest
+    // the equinox. It must be one that QlwDateToJdn serves (its Common Era
+    // year and the next computable), so that both directions agree.
     int32_t yearLunation = yearStartLunation(y);
     int32_t yearStartNewMoonDay = phaseDay(yearLunation, kPhaseNewMoon);
     int32_t year = y + kQlwYearOffset;
+    if (jdn >= yearStartNewMoonDay + 1 && !qlwYearServed(year))
+        return 0;
     if (jdn < yearStartNewMoonDay + 1) {
         year = y + kQlwYearOffset - 1;
+        if (!qlwYearServed(year))
+            return 0;
         yearLunation = yearStartLunation(y - 1);
         yearStartNewMoonDay = phaseDay(yearLunation, kPhaseNewMoon);   // < jdn
     }
@@ -309,7 +323,7 @@ int32_t QlwDateToJdn(QlwDate& date, int16_t& status)
         return 0;
     }
     const int64_t y = int64_t{date.year} - kQlwYearOffset;
-    if (!yearInRange(y) || !yearInRange(y + 1)) {
+    if (!qlwYearServed(date.year)) {
         status = kQlwWrongShape;   // no QLW date the calendar can compute
         return 0;
     }

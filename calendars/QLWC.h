@@ -37,8 +37,10 @@ inline constexpr int16_t kQlwBadDay = -5;       // outside 1..9, or beyond the l
 
 // Common Era years whose March equinox and nearest new moon the calendar
 // computes (the supported range -3200..6000 CE and a few years' margin).
-// QLW dates of other years are refused (kQlwWrongShape); day numbers in
-// other years have no QLW date.
+// A QLW year has dates when its start and its end are computed: QLW years
+// kQlwFirstCeYear + 3000 .. kQlwLastCeYear + 2999 (-210..9009), the same span
+// both ways. QLW dates of other years are refused (kQlwWrongShape); day
+// numbers in other QLW years have no QLW date.
 inline constexpr int32_t kQlwFirstCeYear = -3210;
 inline constexpr int32_t kQlwLastCeYear = 6010;
 inline constexpr int32_t kQlwYearOffset = 3000;

@@ -14,6 +14,7 @@
 // and a result outside -3200-01-01 .. 6000-01-01 CE: the window's message
 // on stderr, exit code 1.
 #include "Command.h"
+#include "CommandLine.h"
 #include "EntryOption.h"
 #include "ShowOutput.h"
 #include "StderrDialogs.h"
@@ -45,87 +46,66 @@ struct ConvertArguments {
     bool minus = false;
     EntryScale scale;
     bool json = false;
-    bool help = false;
 };
 
-void PrintHelp(std::ostream& out)
-{
-    out << "usage: lunavex-cli " << kUsage << "\n"
-        << "\n"
-        << "Converts a typed date, as the Convert button of the window does, in a fresh\n"
-        << "session, and prints the result as `show` does, followed by its history entry.\n"
-        << "\n"
-        << "  ENTRY                 a date in one of the nine systems with its tag and an\n"
-        << "                        optional time: 2001-12-31 CE 15:55, 4708-01-22 ARC,\n"
-        << "                        1-120-03-27 DVG 9:05, 2,451,545.5 CJD, 2451545 AJD\n"
-        << "  --plus DAYS           adds DAYS (a decimal number, 1.5 is a day and a half)\n"
-        << "  --minus DAYS          subtracts DAYS\n"
-        << "  --zone Z              time zone: GMT (default), GMT+05:30, GMT-10:00, ...\n"
-        << "  --greenwich           read and show Greenwich time (default: local time)\n"
-        << "  --entry-calendar TAG  calendar of an entry typed without tag (default CE)\n"
-        << "  --json                one JSON object, with \"history\"\n"
-        << "\n"
-        << "Exit codes: 0 converted; 1 entry, day count or result refused (the window's\n"
-        << "message on stderr); 2 usage mistake.\n";
-}
+constexpr const char* kConvertHelp =
+    "Converts a typed date, as the Convert button of the window does, in a fresh\n"
+    "session, and prints the result as `show` does, followed by its history entry.\n"
+    "\n"
+    "  ENTRY                 a date in one of the nine systems with its tag and an\n"
+    "                        optional time: 2001-12-31 CE 15:55, 4708-01-22 ARC,\n"
+    "                        1-120-03-27 DVG 9:05, 2,451,545.5 CJD, 2451545 AJD\n"
+    "  --plus DAYS           adds DAYS (a decimal number, 1.5 is a day and a half)\n"
+    "  --minus DAYS          subtracts DAYS\n"
+    "  --zone Z              time zone: GMT (default), GMT+05:30, GMT-10:00, ...\n"
+    "  --greenwich           read and show Greenwich time (default: local time)\n"
+    "  --entry-calendar TAG  calendar of an entry typed without tag (default CE)\n"
+    "  --json                one JSON object, with \"history\"\n"
+    "\n"
+    "Example: lunavex-cli convert \"2001-12-31 CE 15:55\" --plus 100\n"
+    "\n"
+    "Exit codes: 0 converted; 1 entry, day count or result refused (the window's\n"
+    "message on stderr); 2 usage mistake.\n";
 
-// Reads the arguments; on a mistake writes one line to err and returns false.
-bool ParseConvertArguments(const std::vector<std::string>& args, ConvertArguments& a, std::ostream& err)
+constexpr OptionSpec kConvertOptions[] = {
+    {"--plus", OptionKind::Value},      {"--minus", OptionKind::Value},
+    {"--zone", OptionKind::Value},      {"--entry-calendar", OptionKind::Value},
+    {"--greenwich", OptionKind::Flag},  {"--json", OptionKind::Flag},
+};
+
+// Reads the arguments; on a mistake sets the error of line and returns false.
+bool ParseConvertArguments(const std::vector<std::string>& args, ConvertArguments& a, CommandLine& line)
 {
-    auto mistake = [&err](const std::string& text) {
-        err << "lunavex-cli convert: " << text << '\n';
+    if (!line.read(args))
         return false;
-    };
-    std::vector<std::string> words;
-    bool optionsEnded = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        // A negative year ("-500-03-01 JC") is an entry, not an option.
-        const bool looksLikeOption = !optionsEnded && arg.size() > 1 && arg[0] == '-' &&
-                                     !(arg[1] >= '0' && arg[1] <= '9');
-        if (!looksLikeOption) {
-            words.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--help" || arg == "-h") {
-            a.help = true;
-        } else if (arg == "--json") {
-            a.json = true;
-        } else if (arg == "--greenwich") {
-            a.scale.greenwich = true;
-        } else if (arg == "--plus" || arg == "--minus" || arg == "--zone" || arg == "--entry-calendar") {
-            if (i + 1 >= args.size())
-                return mistake(arg + " needs a value");
-            const std::string& value = args[++i];
-            if (arg == "--plus" || arg == "--minus") {
-                if (a.days)
-                    return mistake("give one of --plus and --minus, once");
-                a.days = value;
-                a.minus = arg == "--minus";
-            } else if (arg == "--zone") {
-                const int k = ShowZoneIndexOf(value);
-                if (k < 0)
-                    return mistake("unknown time zone '" + value +
-                                   "' (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-                a.scale.zoneIndex = static_cast<int16_t>(k);
-            } else {
-                const int16_t cal = CalendarIndexOfOption(value);
-                if (cal < 0)
-                    return mistake("unknown calendar '" + value + "' (CE, JC, ARC, VK, LLT, DVG, CJD, AJD or QLW)");
-                a.scale.entryCalendarIndex = cal;
-            }
-        } else {
-            return mistake("unknown argument '" + arg + "'");
-        }
+    a.json = line.has("--json");
+    a.scale.greenwich = line.has("--greenwich");
+    const std::string* plus = line.value("--plus");
+    const std::string* minus = line.value("--minus");
+    if (plus && minus)
+        return line.mistake("give one of --plus and --minus, once");
+    if (plus || minus) {
+        a.days = plus ? *plus : *minus;
+        a.minus = minus != nullptr;
     }
-    if (a.help)
-        return true;
-    if (words.empty())
-        return mistake("an ENTRY is needed, e.g. \"2001-12-31 CE 15:55\"");
+    if (const std::string* zone = line.value("--zone")) {
+        const int k = ShowZoneIndexOf(*zone);
+        if (k < 0)
+            return line.mistake("unknown time zone " + Quoted(*zone) +
+                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
+        a.scale.zoneIndex = static_cast<int16_t>(k);
+    }
+    if (const std::string* tag = line.value("--entry-calendar")) {
+        const int16_t cal = CalendarIndexOfOption(*tag);
+        if (cal < 0)
+            return line.mistake("unknown calendar " + Quoted(*tag) +
+                                " (CE, JC, ARC, VK, LLT, DVG, CJD, AJD or QLW)");
+        a.scale.entryCalendarIndex = cal;
+    }
+    if (line.words().empty())
+        return line.mistake("an ENTRY is needed, e.g. \"2001-12-31 CE 15:55\"");
     std::string entry;
-    for (const std::string& w : words)
+    for (const std::string& w : line.words())
         entry += (entry.empty() ? "" : " ") + w;
     a.entry = entry;
     return true;
@@ -134,15 +114,11 @@ bool ParseConvertArguments(const std::vector<std::string>& args, ConvertArgument
 int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     ConvertArguments a;
-    if (!ParseConvertArguments(args, a, err))
-        return kExitUsage;
-    if (a.help) {
-        PrintHelp(out);
-        return kExitOk;
-    }
+    CommandLine line("convert", kConvertOptions, Words::EntryWords);
+    if (!ParseConvertArguments(args, a, line))
+        return line.report(err);
     if (a.days && a.days->find_first_not_of(' ') == std::string::npos) {
-        err << "lunavex-cli convert: " << DateEntryErrorMessage(EntryBadPlusMinus) << '\n';
-        return kExitFailure;
+        return line.refuse(std::string(DateEntryErrorMessage(EntryBadPlusMinus)), err);
     }
 
     std::setlocale(LC_NUMERIC, "");   // the user's separators, as the window reads and writes them
@@ -171,8 +147,7 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
     options.refuseSameInstant = false;   // the fresh session's clock instant is no earlier result
     const ConvertResult result = Convert(session, services, options);
     if (result.outcome != ConvertOutcome::Converted) {
-        err << "lunavex-cli convert: " << result.message << '\n';
-        return kExitFailure;
+        return line.refuse(result.message, err);
     }
     const std::string history = session.history.entries.empty() ? "" : session.history.entries.back().text;
     if (a.json) {
@@ -189,6 +164,6 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
 
 } // namespace
 
-LUNAVEX_CLI_COMMAND("convert", kUsage, RunConvert);
+LUNAVEX_CLI_COMMAND_WITH_HELP("convert", kUsage, RunConvert, kConvertHelp);
 
 } // namespace lunavex::cli

@@ -21,47 +21,41 @@
 namespace lunavex::cli {
 namespace {
 
+constexpr OptionSpec kEclipsesOptions[] = {kFromLunation, kToLunation, {"--kind", OptionKind::Value},
+                                           {"--csv", OptionKind::Flag}};
+
+constexpr const char* kEclipsesHelp =
+    "Prints every solar and/or lunar eclipse of a range of lunations, one row each\n"
+    "(0 is the lunation of the new moon of 2000-01-06; -64316..49472 are supported).\n"
+    "\n"
+    "  --from-lunation N          first lunation\n"
+    "  --to-lunation M            last lunation (M >= N)\n"
+    "  --kind solar|lunar|all     which eclipses (default all)\n"
+    "  --csv                      comma-separated rows under a header line\n"
+    "\n"
+    "Columns: lunation,phase,type,name,saros,max_tt,max_ut,sd_penumbral_min,sd_umbral_min,\n"
+    "sd_total_min (astronomical Julian dates; semi-durations of lunar eclipses in minutes).\n"
+    "\n"
+    "Example: lunavex-cli eclipses --from-lunation 0 --to-lunation 24 --kind lunar\n";
+
 int runEclipses(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    CommandLine cmd("eclipses", kEclipsesOptions);
     LunationRange range;
-    bool wantSolar = true, wantLunar = true, csv = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        const OptionRead lunation = readLunationOption(args, i, "eclipses", range, err);
-        if (lunation == OptionRead::Bad)
-            return kExitUsage;
-        if (lunation == OptionRead::Read)
-            continue;
-        if (a == "--kind") {
-            if (!hasValue) {
-                err << "eclipses: --kind needs solar, lunar or all\n";
-                return kExitUsage;
-            }
-            const std::string& k = args[++i];
-            if (k == "solar") {
-                wantSolar = true;
-                wantLunar = false;
-            } else if (k == "lunar") {
-                wantSolar = false;
-                wantLunar = true;
-            } else if (k == "all") {
-                wantSolar = wantLunar = true;
-            } else {
-                err << "eclipses: --kind must be solar, lunar or all, not '" << k << "'\n";
-                return kExitUsage;
-            }
-        } else if (a == "--csv") {
-            csv = true;
-        } else {
-            err << "eclipses: unknown argument '" << a << "'\n";
-            return kExitUsage;
+    if (!cmd.read(args) || !ReadLunationRange(cmd, range, "--from-lunation and --to-lunation are required"))
+        return cmd.report(err);
+    bool wantSolar = true, wantLunar = true;
+    const bool csv = cmd.has("--csv");
+    if (const std::string* k = cmd.value("--kind")) {
+        if (*k == "solar") {
+            wantLunar = false;
+        } else if (*k == "lunar") {
+            wantSolar = false;
+        } else if (*k != "all") {
+            cmd.mistake("--kind must be solar, lunar or all, not " + Quoted(*k));
+            return cmd.report(err);
         }
     }
-    if (!lunationRangeComplete(range, "eclipses", "--from-lunation and --to-lunation are required", err))
-        return kExitUsage;
-    if (!lunationRangeSupported(range, "eclipses", err))
-        return kExitFailure;
     const int32_t from = *range.from, to = *range.to;
 
     if (csv)
@@ -104,18 +98,13 @@ int runEclipses(const std::vector<std::string>& args, std::ostream& out, std::os
             break;
     }
     out << buffer;
-    out.flush();
-    if (!out) {
-        err << "eclipses: could not write the table\n";
-        return kExitFailure;
-    }
     return kExitOk;
 }
 
 } // namespace
 
-LUNAVEX_CLI_COMMAND("eclipses",
-                    "eclipses --from-lunation N --to-lunation M [--kind solar|lunar|all] [--csv]",
-                    runEclipses);
+LUNAVEX_CLI_COMMAND_WITH_HELP("eclipses",
+                              "eclipses --from-lunation N --to-lunation M [--kind solar|lunar|all] [--csv]",
+                              runEclipses, kEclipsesHelp);
 
 } // namespace lunavex::cli

@@ -22,28 +22,29 @@
 namespace lunavex::cli {
 namespace {
 
+constexpr OptionSpec kPhasesOptions[] = {kFromLunation, kToLunation, {"--csv", OptionKind::Flag}};
+
+constexpr const char* kPhasesHelp =
+    "Prints the instants of the four principal phases of a range of lunations\n"
+    "(0 is the lunation of the new moon of 2000-01-06; -64316..49472 are supported).\n"
+    "\n"
+    "  --from-lunation N   first lunation\n"
+    "  --to-lunation M     last lunation (M >= N)\n"
+    "  --csv               comma-separated rows under the header lunation,phase,jd_tt,jd_ut\n"
+    "\n"
+    "Phase 0 new moon, 1 first quarter, 2 full moon, 3 last quarter; jd_tt and jd_ut are\n"
+    "astronomical Julian dates (TT, and UT = TT - delta T).\n"
+    "\n"
+    "Example: lunavex-cli phases --from-lunation 0 --to-lunation 12 --csv\n";
+
 int runPhases(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    CommandLine cmd("phases", kPhasesOptions);
     LunationRange range;
-    bool csv = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const OptionRead lunation = readLunationOption(args, i, "phases", range, err);
-        if (lunation == OptionRead::Bad)
-            return kExitUsage;
-        if (lunation == OptionRead::Read)
-            continue;
-        if (a == "--csv") {
-            csv = true;
-        } else {
-            err << "phases: unknown argument '" << a << "'\n";
-            return kExitUsage;
-        }
-    }
-    if (!lunationRangeComplete(range, "phases", "both --from-lunation and --to-lunation are required", err))
-        return kExitUsage;
-    if (!lunationRangeSupported(range, "phases", err))
-        return kExitFailure;
+    if (!cmd.read(args) ||
+        !ReadLunationRange(cmd, range, "both --from-lunation and --to-lunation are required"))
+        return cmd.report(err);
+    const bool csv = cmd.has("--csv");
     const int32_t from = *range.from, to = *range.to;
 
     char line[128];
@@ -67,7 +68,8 @@ int runPhases(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
 } // namespace
 
-LUNAVEX_CLI_COMMAND("phases", "phases --from-lunation N --to-lunation M [--csv]   (lunation,phase,jd_tt,jd_ut)",
-                    runPhases);
+LUNAVEX_CLI_COMMAND_WITH_HELP("phases",
+                              "phases --from-lunation N --to-lunation M [--csv]   (lunation,phase,jd_tt,jd_ut)",
+                              runPhases, kPhasesHelp);
 
 } // namespace lunavex::cli

@@ -4,6 +4,7 @@
 //   lunavex-cli search TARGET... [--previous] [--from ENTRY] [--count N]
 //                      [--zone Z] [--greenwich] [--csv | --json]
 #include "Command.h"
+#include "CommandLine.h"
 
 #include "main/frmMain.h"
 #include "platform/shell/Clock.h"
@@ -22,6 +23,7 @@
 #include <charconv>
 #include <clocale>
 #include <algorithm>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -57,7 +59,9 @@ constexpr const char* kHelp =
     "\n"
     "Exit 0 when every result was found; 1 when a search ends at the supported range\n"
     "(-3200-01-01 to 6000-01-01 CE), at the end of a saros series, or without an eclipse\n"
-    "shown for a same-saros search (the results found before are printed); 2 for a usage mistake.\n";
+    "shown for a same-saros search (the results found before are printed); 2 for a usage mistake.\n"
+    "\n"
+    "Example: lunavex-cli search total-solar --from \"2024-01-01 CE\" --count 3 --csv\n";
 
 struct SearchOptions {
     std::vector<int16_t> targets;
@@ -102,56 +106,52 @@ int16_t TargetIndexOf(std::string_view text)
     return -1;
 }
 
-// Parses the arguments; on a problem writes one line to err and returns false.
-bool ParseSearchArguments(const std::vector<std::string>& args, SearchOptions& o, std::ostream& err)
+constexpr OptionSpec kSearchOptions[] = {
+    {"--previous", OptionKind::Flag}, {"--greenwich", OptionKind::Flag}, {"--csv", OptionKind::Flag},
+    {"--json", OptionKind::Flag},     {"--from", OptionKind::Value},     {"--count", OptionKind::Value},
+    {"--zone", OptionKind::Value},
+};
+
+// Parses the arguments; on a problem sets the error of line and returns false.
+bool ParseSearchArguments(const std::vector<std::string>& args, SearchOptions& o, CommandLine& line)
 {
-    auto fail = [&err](const std::string& message) {
-        err << "lunavex-cli search: " << message << '\n';
+    if (!line.read(args))
         return false;
-    };
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--previous") {
-            o.previous = true;
-        } else if (a == "--greenwich") {
-            o.greenwich = true;
-        } else if (a == "--csv") {
-            o.csv = true;
-        } else if (a == "--json") {
-            o.json = true;
-        } else if (a == "--from" || a == "--count" || a == "--zone") {
-            if (i + 1 >= args.size())
-                return fail(a + " needs a value");
-            const std::string& value = args[++i];
-            if (a == "--from") {
-                // Read below, with the zone and scale, as the entry box reads it.
-                o.from = value;
-                o.hasFrom = true;
-            } else if (a == "--count") {
-                int n = 0;
-                const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-                if (value.empty() || ec != std::errc() || ptr != value.data() + value.size() || n < 1)
-                    return fail("--count takes a whole number of at least 1, not '" + value + "'");
-                o.count = n;
-            } else {
-                o.zoneIndex = ShowZoneIndexOf(value);
-                if (o.zoneIndex < 0)
-                    return fail("unknown time zone '" + value +
-                                "' (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-            }
-        } else if (a.rfind("--", 0) == 0) {
-            return fail("unknown argument '" + a + "'");
-        } else {
-            const int16_t target = TargetIndexOf(a);
-            if (target < 0)
-                return fail("unknown target '" + a + "' (see lunavex-cli search --help)");
-            o.targets.push_back(target);
-        }
+    o.previous = line.has("--previous");
+    o.greenwich = line.has("--greenwich");
+    o.csv = line.has("--csv");
+    o.json = line.has("--json");
+    if (const std::string* from = line.value("--from")) {
+        // Read later, with the zone and scale, as the entry box reads it.
+        o.from = *from;
+        o.hasFrom = true;
+    }
+    if (const std::string* count = line.value("--count")) {
+        const std::optional<int64_t> n =
+            line.whole("--count", *count,
+                       WholeRange{1, std::numeric_limits<int32_t>::max(), "a whole number of at least 1",
+                                  "--count takes a whole number of at least 1, not {}",
+                                  "--count {} is more results than a search can give"});
+        if (!n)
+            return false;
+        o.count = static_cast<int>(*n);
+    }
+    if (const std::string* zone = line.value("--zone")) {
+        o.zoneIndex = ShowZoneIndexOf(*zone);
+        if (o.zoneIndex < 0)
+            return line.mistake("unknown time zone " + Quoted(*zone) +
+                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
+    }
+    for (const std::string& word : line.words()) {
+        const int16_t target = TargetIndexOf(word);
+        if (target < 0)
+            return line.mistake("unknown target " + Quoted(word) + " (see lunavex-cli search --help)");
+        o.targets.push_back(target);
     }
     if (o.targets.empty())
-        return fail("no target given (see lunavex-cli search --help)");
+        return line.mistake("no target given (see lunavex-cli search --help)");
     if (o.csv && o.json)
-        return fail("--csv and --json exclude each other");
+        return line.mistake("--csv and --json exclude each other");
     return true;
 }
 
@@ -210,15 +210,10 @@ void PrintJsonRow(std::ostream& out, const Row& r, bool first)
 
 int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    for (const std::string& a : args) {
-        if (a == "--help" || a == "-h") {
-            out << "usage: lunavex-cli " << kUsage << "\n\n" << kHelp;
-            return kExitOk;
-        }
-    }
     SearchOptions options;
-    if (!ParseSearchArguments(args, options, err))
-        return kExitUsage;
+    CommandLine line("search", kSearchOptions, Words::Any);
+    if (!ParseSearchArguments(args, options, line))
+        return line.report(err);   // 2 usage mistake, 1 a count out of range
 
     std::setlocale(LC_NUMERIC, "");   // the user's separators for the Julian date lines
     ui::Application app;
@@ -232,8 +227,7 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
             options.from, EntryScale{static_cast<int16_t>(options.zoneIndex), options.greenwich, CalCE},
             numbers.separators());
         if (!reading.message.empty()) {
-            err << "lunavex-cli search: " << reading.message << '\n';
-            return kExitFailure;
+            return line.refuse(reading.message, err);
         }
     }
     Session session;
@@ -288,13 +282,12 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
         body << (firstRow ? "]\n" : "\n]\n");
     if (!firstRow)   // nothing on stdout when the first search failed
         out << body.str();
-    out.flush();
     dialogs.report(err);
     return failed || !dialogs.empty() ? kExitFailure : kExitOk;
 }
 
 } // namespace
 
-LUNAVEX_CLI_COMMAND("search", kUsage, RunSearch);
+LUNAVEX_CLI_COMMAND_KEEPING_RESULTS("search", kUsage, RunSearch, kHelp);
 
 } // namespace lunavex::cli

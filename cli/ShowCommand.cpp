@@ -8,6 +8,7 @@
 // time-zone entry with or without blanks (GMT+05:30, "GMT - 10:00", GMT);
 // the default is GMT, and the time scale is Local unless --greenwich.
 #include "Command.h"
+#include "CommandLine.h"
 
 #include "astro/MoonData.h"
 #include "session/MainLists.h"
@@ -64,58 +65,48 @@ int ZoneIndexOf(std::string_view text)
     return -1;
 }
 
-std::optional<double> ParseNumber(const std::string& text)
-{
-    double value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    const auto result = std::from_chars(first, last, value);
-    if (result.ec != std::errc() || result.ptr != last || first == last || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
+constexpr OptionSpec kShowOptions[] = {
+    {"--ajd", OptionKind::Value},   {"--zone", OptionKind::Value},
+    {"--greenwich", OptionKind::Flag}, {"--json", OptionKind::Flag},
+    {"--moon-picture", OptionKind::FileName},
+};
 
-// Parses the arguments; on a problem writes one line to err and returns false.
-bool ParseShowArguments(const std::vector<std::string>& args, ShowOptions& options, std::ostream& err)
+constexpr const char* kShowHelp =
+    "Shows one instant as the window's display panel shows it, in a fresh session.\n"
+    "\n"
+    "  --ajd X                the instant, an astronomical Julian date (default: now)\n"
+    "  --zone Z               time zone: GMT (default), GMT+05:30, \"gmt - 10:00\", ...\n"
+    "  --greenwich            show Greenwich time (default: local time of the zone)\n"
+    "  --json                 one JSON object instead of heading<TAB>value lines\n"
+    "  --moon-picture FILE    also write the Moon picture (90 x 90 pixels) as a PNG\n"
+    "\n"
+    "Example: lunavex-cli show --ajd 2451545 --zone GMT+01:00\n"
+    "\n"
+    "Exit codes: 0 shown; 1 instant outside -3200-01-01 .. 6000-01-01 CE or picture not\n"
+    "written; 2 usage mistake.\n";
+
+// Parses the arguments; on a problem sets the error of line and returns false.
+bool ParseShowArguments(const std::vector<std::string>& args, ShowOptions& options, CommandLine& line)
 {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--json") {
-            options.json = true;
-        } else if (a == "--greenwich") {
-            options.greenwich = true;
-        } else if (a == "--moon-picture") {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
-                err << "lunavex-cli show: --moon-picture needs a file name\n";
-                return false;
-            }
-            options.moonPicture = args[++i];
-        } else if (a == "--ajd" || a == "--zone") {
-            if (i + 1 >= args.size()) {
-                err << "lunavex-cli show: " << a << " needs a value\n";
-                return false;
-            }
-            const std::string& value = args[++i];
-            if (a == "--ajd") {
-                options.ajd = ParseNumber(value);
-                if (!options.ajd) {
-                    err << "lunavex-cli show: --ajd takes a number (astronomical Julian date), not '" << value << "'\n";
-                    return false;
-                }
-            } else {
-                options.zoneIndex = ZoneIndexOf(value);
-                if (options.zoneIndex < 0) {
-                    err << "lunavex-cli show: unknown time zone '" << value
-                        << "' (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)\n";
-                    return false;
-                }
-            }
-        } else {
-            err << "lunavex-cli show: unknown argument '" << a << "'\n";
+    if (!line.read(args))
+        return false;
+    options.json = line.has("--json");
+    options.greenwich = line.has("--greenwich");
+    if (const std::string* file = line.value("--moon-picture"))
+        options.moonPicture = *file;
+    if (const std::string* zone = line.value("--zone")) {
+        options.zoneIndex = ZoneIndexOf(*zone);
+        if (options.zoneIndex < 0)
+            return line.mistake("unknown time zone " + Quoted(*zone) +
+                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
+    }
+    if (const std::string* ajd = line.value("--ajd")) {
+        options.ajd = line.decimal("--ajd", *ajd,
+                                   DecimalRange{EarliestAjdValue, LatestAjdValue,
+                                                "a number (astronomical Julian date)", EarlierThanRangeMessage,
+                                                LaterThanRangeMessage});
+        if (!options.ajd)
             return false;
-        }
     }
     return true;
 }
@@ -197,16 +188,9 @@ void PrintJson(frmMain& form, std::ostream& out)
 int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     ShowOptions options;
-    if (!ParseShowArguments(args, options, err))
-        return kExitUsage;
-    if (options.ajd && *options.ajd < EarliestAjdValue) {
-        err << EarlierThanRangeMessage << '\n';
-        return kExitFailure;
-    }
-    if (options.ajd && *options.ajd > LatestAjdValue) {
-        err << LaterThanRangeMessage << '\n';
-        return kExitFailure;
-    }
+    CommandLine line("show", kShowOptions);
+    if (!ParseShowArguments(args, options, line))
+        return line.report(err);   // 2 usage mistake, 1 instant out of range
 
     std::setlocale(LC_NUMERIC, "");   // the user's separators for the Julian date lines
     ui::Application app;
@@ -228,24 +212,24 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     else
         Now(session, services);   // the clock read in the chosen zone
 
+    // The picture first: an error leaves stdout empty.
+    if (!options.moonPicture.empty()) {
+        std::string error;
+        if (!WritePictureBoxPng(form.picMoon, options.moonPicture, &error))
+            return line.refuse(Printable(error), err);
+    }
     if (options.json)
         PrintJson(form, out);
     else
         PrintText(form, out);
     dialogs.report(err);
-    if (!options.moonPicture.empty()) {
-        std::string error;
-        if (!WritePictureBoxPng(form.picMoon, options.moonPicture, &error)) {
-            err << "lunavex-cli show: " << error << '\n';
-            return kExitFailure;
-        }
-    }
     return kExitOk;
 }
 
 } // namespace
 
-LUNAVEX_CLI_COMMAND("show", "show [--ajd X] [--zone TEXT] [--greenwich] [--json] [--moon-picture FILE.png]", RunShow);
+LUNAVEX_CLI_COMMAND_WITH_HELP("show", "show [--ajd X] [--zone TEXT] [--greenwich] [--json] [--moon-picture FILE.png]",
+                              RunShow, kShowHelp);
 
 } // namespace lunavex::cli
 

@@ -18,9 +18,16 @@ for name in "${names[@]}"; do
   dict=()
   [ -f "fuzz/$name.dict" ] && dict=("-dict=fuzz/$name.dict")
   echo "== fuzz $name for ${seconds}s"
+  # The fuzzer's own status decides (a crash, a leak, a timeout: exit 1);
+  # its full log stays in build/fuzz/NAME.log.
+  status=0
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len=8192 -timeout=10 \
     -artifact_prefix="build/fuzz/crash-$name-" -print_final_stats=1 "${dict[@]}" \
-    "$work" "fuzz/corpus/$name" 2>&1 | grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY|Done)' || true
-  test "${PIPESTATUS[0]}" -eq 0
+    "$work" "fuzz/corpus/$name" >"build/fuzz/$name.log" 2>&1 || status=$?
+  grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY|Done)' "build/fuzz/$name.log" || true
+  if [ "$status" -ne 0 ]; then
+    echo "fuzz $name failed (exit $status), see build/fuzz/$name.log"
+    exit 1
+  fi
 done

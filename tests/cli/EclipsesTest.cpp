@@ -97,7 +97,7 @@ TEST(EclipsesCli, Refusals)
         {{"eclipses", "--from-lunation", "0", "--to-lunation", "5", "--kind"}, 2},
         {{"eclipses", "--from-lunation", "0", "--to-lunation", "5", "--verbose"}, 2},
         {{"eclipses", "--from-lunation", "9", "--to-lunation", "5"}, 2},
-        {{"eclipses", "--from-lunation", "99999999999", "--to-lunation", "5"}, 2},
+        {{"eclipses", "--from-lunation", "99999999999", "--to-lunation", "5"}, 1},
         {{"eclipses", "--from-lunation", "-64317", "--to-lunation", "-64300"}, 1},
         {{"eclipses", "--from-lunation", "49400", "--to-lunation", "49473"}, 1},
     };

@@ -84,7 +84,9 @@ TEST(PhasesCli, EndsOfTheSupportedRange)
 
 TEST(PhasesCli, LunationsOutsideTheRangeAreRefused)
 {
-    for (const char* args : {"--from-lunation -64317 --to-lunation 0", "--from-lunation 0 --to-lunation 49473"}) {
+    // However large: a well-formed number out of range is refused, not a usage mistake.
+    for (const char* args : {"--from-lunation -64317 --to-lunation 0", "--from-lunation 0 --to-lunation 49473",
+                             "--from-lunation 99999999999 --to-lunation 3"}) {
         const PhasesRun r = runPhases(args);
         EXPECT_EQ(r.exitCode, 1) << args;
         EXPECT_TRUE(r.out.empty()) << args;
@@ -96,8 +98,7 @@ TEST(PhasesCli, BadArgumentsGiveOneLineAndExitCode2)
 {
     for (const char* args : {"", "--from-lunation 0", "--to-lunation 3", "--from-lunation x --to-lunation 3",
                              "--from-lunation 1.5 --to-lunation 3", "--from-lunation 0 --to-lunation",
-                             "--from-lunation 0 --to-lunation 3 --tsv", "--from-lunation 5 --to-lunation 4",
-                             "--from-lunation 99999999999 --to-lunation 3"}) {
+                             "--from-lunation 0 --to-lunation 3 --tsv", "--from-lunation 5 --to-lunation 4"}) {
         const PhasesRun r = runPhases(args);
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_TRUE(r.out.empty()) << args;

@@ -140,11 +140,11 @@ TEST(ShowCommand, RangeOfInstants)
 {
     const ShowRun early = Show({"--ajd", "552282.99"});
     EXPECT_EQ(early.exitCode, 1);
-    EXPECT_EQ(early.err, "Resultng date is earlier than -3200-01-01 CE.\n");
+    EXPECT_EQ(early.err, "lunavex-cli show: Resultng date is earlier than -3200-01-01 CE.\n");
     EXPECT_EQ(early.out, "");
     const ShowRun late = Show({"--ajd", "3912515.01"});
     EXPECT_EQ(late.exitCode, 1);
-    EXPECT_EQ(late.err, "Resulting date is later than 6000-01-01 CE.\n");
+    EXPECT_EQ(late.err, "lunavex-cli show: Resulting date is later than 6000-01-01 CE.\n");
     // The bounds themselves are shown.
     const ShowRun first = Show({"--ajd", "552283.0", "--greenwich"});
     ASSERT_EQ(first.exitCode, 0) << first.err;

@@ -1,0 +1,173 @@
+// lunavex-cli as a user drives it: arguments -> exit code; on every error
+// nothing on stdout and exactly one line "lunavex-cli COMMAND: ..." on
+// stderr; lost output (a full disk, a closed stdout) is an error too.
+#include "CliExec.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace lunavex::cli::test {
+namespace {
+
+struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string errStart;   // the beginning of the one stderr line ("" for success)
+};
+
+void ExpectCase(const Case& c, Stdout mode = Stdout::File)
+{
+    std::string joined;
+    for (const auto& a : c.args)
+        joined += (a.size() > 40 ? a.substr(0, 40) + "..." : a) + " ";
+    const ExecResult r = ExecCli(c.args, mode);
+    EXPECT_EQ(r.exitCode, c.exitCode) << joined << "\n" << r.err;
+    if (c.exitCode == 0) {
+        EXPECT_EQ(r.err, "") << joined;
+        EXPECT_NE(r.out, "") << joined;
+        return;
+    }
+    EXPECT_EQ(r.out, "") << joined;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << joined << "\n" << r.err;
+    EXPECT_EQ(r.err.back(), '\n') << joined;
+    EXPECT_EQ(r.err.rfind(c.errStart, 0), 0u) << joined << "\n" << r.err;
+    for (const char ch : r.err.substr(0, r.err.size() - 1))
+        EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << joined;
+    EXPECT_LT(r.err.size(), 400u) << joined;
+}
+
+TEST(CliTable, ArgumentsToExitCodes)
+{
+    const std::string huge(130000, '7');
+    const Case cases[] = {
+        // Numbers: malformed -> 2, well formed but out of range -> 1, however large.
+        {{"show", "--ajd", "2451545"}, 0, ""},
+        {{"show", "--ajd", "+2451545"}, 0, ""},
+        {{"show", "--ajd", "+-2451545"}, 2, "lunavex-cli show: --ajd takes a number"},
+        {{"show", "--ajd", "1e308"}, 1, "lunavex-cli show: Resulting date is later than 6000-01-01 CE."},
+        {{"show", "--ajd", "1e309"}, 1, "lunavex-cli show: Resulting date is later than 6000-01-01 CE."},
+        {{"show", "--ajd", "-1e309"}, 1, "lunavex-cli show: Resultng date is earlier than -3200-01-01 CE."},
+        {{"show", "--ajd", "1e-400"}, 1, "lunavex-cli show: Resultng date is earlier"},
+        {{"show", "--ajd", huge}, 1, "lunavex-cli show: Resulting date is later"},
+        {{"show", "--ajd", "inf"}, 2, "lunavex-cli show: --ajd takes a number"},
+        {{"show", "--ajd", "0x10"}, 2, "lunavex-cli show: --ajd takes a number"},
+        {{"phases", "--from-lunation", "+0", "--to-lunation", "+1"}, 0, ""},
+        {{"phases", "--from-lunation", "2147483647", "--to-lunation", "2147483647"}, 1,
+         "lunavex-cli phases: lunation '2147483647' is outside the supported lunations"},
+        {{"phases", "--from-lunation", "2147483648", "--to-lunation", "2147483648"}, 1,
+         "lunavex-cli phases: lunation '2147483648' is outside"},
+        {{"phases", "--from-lunation", "-99999999999999999999999", "--to-lunation", "0"}, 1,
+         "lunavex-cli phases: lunation '-99999999999999999999999' is outside"},
+        {{"phases", "--from-lunation", "1.5", "--to-lunation", "3"}, 2, "lunavex-cli phases: --from-lunation takes"},
+        {{"eclipses", "--from-lunation", "0", "--to-lunation", "99999999999"}, 1, "lunavex-cli eclipses: lunation"},
+        {{"search", "full", "--count", "99999999999"}, 1, "lunavex-cli search: --count '99999999999' is more"},
+        // Every range message carries the prefix.
+        {{"show", "--ajd", "552282.99"}, 1, "lunavex-cli show: Resultng date is earlier than -3200-01-01 CE."},
+        // Options given twice.
+        {{"show", "--json", "--json"}, 2, "lunavex-cli show: --json is given twice"},
+        {{"show", "--ajd", "2451545", "--ajd", "2451546"}, 2, "lunavex-cli show: --ajd is given twice"},
+        {{"phases", "--from-lunation", "0", "--to-lunation", "1", "--csv", "--csv"}, 2,
+         "lunavex-cli phases: --csv is given twice"},
+        {{"convert", "2001-12-31 CE", "--zone", "GMT", "--zone", "GMT"}, 2, "lunavex-cli convert: --zone is given twice"},
+        {{"search", "full", "--previous", "--previous"}, 2, "lunavex-cli search: --previous is given twice"},
+        {{"eclipses", "--from-lunation", "0", "--from-lunation", "1", "--to-lunation", "2"}, 2,
+         "lunavex-cli eclipses: --from-lunation is given twice"},
+        // File names are no options.
+        {{"show", "--moon-picture", "--json"}, 2, "lunavex-cli show: --moon-picture needs a file name, not '--json'"},
+        {{"show", "--moon-picture", "-"}, 2, "lunavex-cli show: --moon-picture needs a file name"},
+        {{"show", "--moon-picture", ""}, 2, "lunavex-cli show: --moon-picture needs a file name"},
+        // Echoed arguments: control characters quoted, long ones shortened.
+        {{"show", "--zone", "GMT\n"}, 2, "lunavex-cli show: unknown time zone 'GMT\\n'"},
+        {{"show", "--ajd", "\x1b[31mred"}, 2, "lunavex-cli show: --ajd takes a number (astronomical Julian date), not '\\x1b[31mred'"},
+        {{"show", "--zone", std::string(131000, 'x')}, 2, "lunavex-cli show: unknown time zone 'xxxxxxxx"},
+        {{"show", "--zone", "\xc2\x9b" "31m"}, 2, "lunavex-cli show: unknown time zone '\\xc2\\x9b31m'"},
+        // Zone names in any letter case.
+        {{"show", "--ajd", "2451545", "--zone", "gmt+05:30"}, 0, ""},
+        {{"convert", "2001-12-31 CE", "--zone", "Gmt-10:00"}, 0, ""},
+        // Unknown commands and arguments.
+        {{"shwo"}, 2, "lunavex-cli: unknown command 'shwo'"},
+        {{}, 2, "lunavex-cli: missing command"},
+        {{"show", "2451545"}, 2, "lunavex-cli show: unexpected argument '2451545'"},
+        {{"phases", "--from-lunation", "0"}, 2, "lunavex-cli phases: both --from-lunation and --to-lunation"},
+        {{"eclipses", "--from-lunation", "0", "--to-lunation", "5", "--kind", "moon"}, 2,
+         "lunavex-cli eclipses: --kind must be solar, lunar or all, not 'moon'"},
+        {{"convert", "2001-12-31 CE", "--plus", "1", "--minus", "1"}, 2, "lunavex-cli convert: give one of --plus"},
+        {{"convert", "2001-02-30 CE"}, 1, "lunavex-cli convert: Invalid CE date."},
+        // Picture to a path that cannot be written: the error before any output.
+        {{"show", "--ajd", "2451545", "--moon-picture", "/nonexistent-folder/x.png"}, 1,
+         "lunavex-cli show: cannot write /nonexistent-folder/x.png"},
+        {{"show", "--ajd", "2451545", "--moon-picture", "/dev/full"}, 1, "lunavex-cli show: cannot write /dev/full"},
+    };
+    for (const Case& c : cases)
+        ExpectCase(c);
+}
+
+TEST(CliTable, EveryCommandHasHelp)
+{
+    for (const char* command : {"show", "phases", "eclipses", "convert", "search"}) {
+        const ExecResult r = ExecCli({command, "--help"});
+        EXPECT_EQ(r.exitCode, 0) << command;
+        EXPECT_EQ(r.err, "") << command;
+        EXPECT_EQ(r.out.rfind(std::string("usage: lunavex-cli ") + command, 0), 0u) << r.out;
+        EXPECT_NE(r.out.find(std::string("Example: lunavex-cli ") + command), std::string::npos) << r.out;
+    }
+    // The program's help lists every command with one example.
+    const ExecResult all = ExecCli({"--help"});
+    EXPECT_EQ(all.exitCode, 0);
+    for (const char* command : {"show", "phases", "eclipses", "convert", "search"}) {
+        EXPECT_NE(all.out.find(std::string("  lunavex-cli ") + command + " "), std::string::npos) << command;
+        EXPECT_NE(all.out.find(std::string("e.g. lunavex-cli ") + command + " "), std::string::npos) << command;
+    }
+    // "-h" is help too, wherever it stands.
+    EXPECT_EQ(ExecCli({"phases", "--from-lunation", "0", "-h"}).exitCode, 0);
+}
+
+TEST(CliTable, LostOutputIsAnError)
+{
+    // Output that cannot be written: exit 1, one line, for every command.
+    const std::vector<std::vector<std::string>> runs = {
+        {"show", "--ajd", "2451545"},
+        {"show", "--ajd", "2451545", "--json"},
+        {"phases", "--from-lunation", "0", "--to-lunation", "10"},
+        {"eclipses", "--from-lunation", "0", "--to-lunation", "40"},
+        {"convert", "2001-12-31 CE"},
+        {"search", "full", "--from", "2451545 AJD"},
+        {"show", "--help"},
+        {"--help"},
+    };
+    for (const Stdout mode : {Stdout::DevFull, Stdout::Closed}) {
+        for (const auto& args : runs) {
+            const ExecResult r = ExecCli(args, mode);
+            const std::string name = args[0] == "--help" ? "" : " " + args[0];
+            EXPECT_EQ(r.exitCode, 1) << args[0] << " " << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_EQ(r.err.rfind("lunavex-cli" + name + ": could not write the output (", 0), 0u) << r.err;
+        }
+    }
+    EXPECT_EQ(ExecCli({"show", "--ajd", "2451545"}, Stdout::DevFull).err,
+              "lunavex-cli show: could not write the output (No space left on device)\n");
+    EXPECT_EQ(ExecCli({"show", "--ajd", "2451545"}, Stdout::Closed).err,
+              "lunavex-cli show: could not write the output (stdout is closed)\n");
+}
+
+TEST(CliTable, ClosedStdoutTakesNoFileOfTheCommand)
+{
+    // With stdout closed the picture file must not receive the display.
+    const std::string path = "/tmp/lunavex_cli_table_moon.png";
+    std::remove(path.c_str());
+    const ExecResult r = ExecCli({"show", "--ajd", "2451545", "--moon-picture", path}, Stdout::Closed);
+    EXPECT_EQ(r.exitCode, 1);
+    const std::string png = ReadFileText(path);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(png.find("Common Era"), std::string::npos);
+    std::remove(path.c_str());
+}
+
+} // namespace
+} // namespace lunavex::cli::test
