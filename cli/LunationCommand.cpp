@@ -60,7 +60,9 @@ constexpr const char* kHelp =
     "The first day is the day of the new moon (for the lunar week calendar, whose days begin\n"
     "at 06:00, the day before when the new moon is before 06:00).\n"
     "\n"
-    "Exit 0 done; 1 for a lunation or date outside the supported range; 2 for a usage mistake.\n";
+    "Exit 0 done; 1 for a lunation or date outside the supported range; 2 for a usage mistake.\n"
+    "\n"
+    "Example: lunavex-cli lunation --calendar vk --from \"2026-12-12 CE\"\n";
 
 struct LunationOptions {
     int16_t calendar = MonthCalendarARC;
@@ -280,6 +282,6 @@ int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::os
 
 } // namespace
 
-LUNAVEX_CLI_COMMAND("lunation", kUsage, RunLunation);
+LUNAVEX_CLI_COMMAND_WITH_HELP("lunation", kUsage, RunLunation, kHelp);
 
 } // namespace lunavex::cli

@@ -68,7 +68,9 @@ void PrintHelp(std::ostream& out)
         << "\n"
         << "Exit codes: 0 moved; 1 an entry refused, or a step that would leave the\n"
         << "supported range -3200-01-01 .. 6000-01-01 CE (\"Earliest date exceeded.\",\n"
-        << "\"Latest date exceeded.\"; the message on stderr, nothing on stdout); 2 usage mistake.\n";
+        << "\"Latest date exceeded.\"; the message on stderr, nothing on stdout); 2 usage mistake.\n"
+        << "\n"
+        << "Example: lunavex-cli move vk-month --times 12 --trace\n";
 }
 
 struct MoveArguments {
@@ -219,6 +221,15 @@ int RunMove(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 } // namespace
 
-LUNAVEX_CLI_COMMAND("move", kUsage, RunMove);
+// The help that `move --help` prints after the usage line.
+const std::string kHelpText = [] {
+    std::ostringstream text;
+    PrintHelp(text);
+    const std::string whole = text.str();
+    const size_t body = whole.find("\n\n");
+    return body == std::string::npos ? whole : whole.substr(body + 2);
+}();
+
+LUNAVEX_CLI_COMMAND_WITH_HELP("move", kUsage, RunMove, kHelpText.c_str());
 
 } // namespace lunavex::cli
