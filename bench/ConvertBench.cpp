@@ -1,6 +1,8 @@
 // The date entry parser for each of the nine calendars, one whole Convert
 // (parse, redraw of the nine lines and the Moon, history entry, log entry)
 // in the headless main window, and `lunavex-cli convert` as a whole process.
+#include "bench/BenchWindow.h"
+#include "bench/CliProcess.h"
 #include "main/frmMain.h"
 #include "session/Convert.h"
 #include "session/DateEntry.h"
@@ -14,13 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -47,16 +43,9 @@ void BM_ParseDateEntry(benchmark::State& state)
     state.SetLabel(entry);
 }
 
-// The main window loaded at the fake clock's instant, logging on.
-struct LoadedWindow {
-    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
-    shell::FixedNumberSettings numbers;
-    shell::FakeLauncher launcher;
-    ui::Application app;
-    Session session;
-    frmMain form{app, session, MainServices{&clock, &numbers, &launcher, LUNAVEX_ASSETS_FOLDER}};
-
-    LoadedWindow() { form.load(); }
+// The main window loaded at the fake clock's instant.
+struct LoadedWindow : bench::BenchWindow {
+    LoadedWindow() : BenchWindow(LUNAVEX_ASSETS_FOLDER) {}
 };
 
 void BM_ConvertWhole(benchmark::State& state)
@@ -66,9 +55,9 @@ void BM_ConvertWhole(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         // Two dates in turn, each with a day count, so every run converts.
-        w.form.txbDate.setText(i % 2 == 0 ? "2001-12-31 CE 15:55" : "4699-12-17 ARC 09:30");
-        w.form.txbPlusMinus.setText(std::to_string(i % 97));
-        w.form.cmdCompute_Click();
+        w.form->txbDate.setText(i % 2 == 0 ? "2001-12-31 CE 15:55" : "4699-12-17 ARC 09:30");
+        w.form->txbPlusMinus.setText(std::to_string(i % 97));
+        w.form->cmdCompute_Click();
         ++i;
         if (w.session.log.text.size() > (1u << 20))
             w.session.log.text.clear();
@@ -87,23 +76,7 @@ void BM_CliConvertProcess(benchmark::State& state)
     char plus[] = "--plus";
     char days[] = "1.5";
     char* argv[] = {program, command, entry, plus, days, nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) != 0) {
-            state.SkipWithError("cannot start lunavex-cli");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("lunavex-cli convert failed");
-            break;
-        }
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    bench::RunProcessEachIteration(state, argv, "lunavex-cli convert failed");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the log), over the session alone and through the headless main window
 // with the log viewer open (its text box appends too); and "Log this
 // result" on a long log.
+#include "bench/BenchWindow.h"
 #include "main/frmMain.h"
 #include "session/LogEntry.h"
 #include "session/TimeOps.h"
@@ -10,6 +11,7 @@
 #include "platform/shell/NumberSettings.h"
 #include "platform/shell/WebOpener.h"
 #include "platform/ui/Ui.h"
+#include "tests/session/RecordingSessionView.h"
 #include "tests/support/FakeShell.h"
 
 #include <benchmark/benchmark.h>
@@ -24,23 +26,15 @@ const std::string Result = "2001-12-31 CE 15:55 (local = GMT)";
 const std::string Heading = "Move 1 day forward";
 
 // The headless main window at a set instant, logging on, the viewer open.
-struct LoggingWindow {
-    shell::FakeClock clock{shell::LocalDateTime{2001, 12, 31, 15, 55, 0}};
-    shell::FixedNumberSettings numbers;
-    shell::FakeLauncher launcher;
-    ui::Application app;
-    Session session;
-    frmMain form{app, session, MainServices{&clock, &numbers, &launcher, ""}};
-
-    explicit LoggingWindow(int64_t entries)
+struct LoggingWindow : bench::BenchWindow {
+    explicit LoggingWindow(int64_t entries) : BenchWindow("", {2001, 12, 31, 15, 55, 0})
     {
-        form.load();
         session.log.capacity = std::numeric_limits<std::size_t>::max();   // the loop keeps appending
-        form.chkLog.setValue(1);
+        form->chkLog.setValue(1);
         for (int64_t i = 0; i < entries; ++i)
-            AddLogEntry(session, form.services(), Result, Heading, "");
+            AddLogEntry(session, form->services(), Result, Heading, "");
         if (entries > 0)
-            form.cmdViewLog.click();
+            form->cmdViewLog.click();
     }
 };
 
@@ -53,28 +47,11 @@ void Check(benchmark::State& state, const LoggingWindow& w, std::size_t before, 
     state.counters["log_MB_at_start"] = static_cast<double>(before) / 1e6;
 }
 
-// Session alone: the view ignores the log (a window-less caller).
-class QuietView : public SessionView {
-public:
-    void ShowTimeLine(const std::string&) override {}
-    void ShowDates(const Session&) override {}
-    void ShowEntry(const Session&) override {}
-    MoonTexts ShowMoonData(const Session&) override { return {}; }
-    void ShowDeltaT(const std::string&) override {}
-    void ShowEclipseReport(const std::string&) override {}
-    void ShowNowMode(bool) override {}
-    void ShowHistory(const Session&) override {}
-    void ShowLog(const Session&) override {}
-    void ShowChoices(const Session&) override {}
-    void EnableSaveState() override {}
-    void SetTheFocus() override {}
-};
-
 void BM_AddLogEntrySession(benchmark::State& state)
 {
     LoggingWindow w(0);   // for the display texts
-    QuietView view;
-    SessionServices services = w.form.services();
+    testing::QuietSessionView view;   // session alone: the view ignores the log (a window-less caller)
+    SessionServices services = w.form->services();
     services.view = &view;
     for (int64_t i = 0; i < state.range(0); ++i)
         AddLogEntry(w.session, services, Result, Heading, "");
@@ -90,9 +67,9 @@ void BM_AddLogEntryWindow(benchmark::State& state)
     LoggingWindow w(state.range(0));
     const std::size_t before = w.session.log.text.size();
     for (auto _ : state)
-        AddLogEntry(w.session, w.form.services(), Result, Heading, "");
+        AddLogEntry(w.session, w.form->services(), Result, Heading, "");
     Check(state, w, before, state.iterations());
-    if (w.form.LogWindow().txbText.text().size() != w.session.log.text.size())
+    if (w.form->LogWindow().txbText.text().size() != w.session.log.text.size())
         state.SkipWithError("the viewer does not show the log");
 }
 BENCHMARK(BM_AddLogEntryWindow)->Arg(0)->Arg(10000)->Iterations(20000)->Repetitions(5)->ReportAggregatesOnly();
@@ -100,10 +77,10 @@ BENCHMARK(BM_AddLogEntryWindow)->Arg(0)->Arg(10000)->Iterations(20000)->Repetiti
 void BM_LogThisResult(benchmark::State& state)
 {
     LoggingWindow w(state.range(0));
-    w.form.chkLog.setValue(0);
+    w.form->chkLog.setValue(0);
     for (auto _ : state) {
-        AddLogEntry(w.session, w.form.services(), Result, Heading, "");   // held back
-        LogThisResult(w.session, w.form.services());
+        AddLogEntry(w.session, w.form->services(), Result, Heading, "");   // held back
+        LogThisResult(w.session, w.form->services());
     }
     if (!w.session.log.strPendingLogHeading.empty())
         state.SkipWithError("the result was not logged");

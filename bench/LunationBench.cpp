@@ -1,6 +1,8 @@
 // The lunation calendar window: DrawLunationCalendar of a page (pictures
 // already loaded) in each calendar, the first load of the thirty day
 // pictures, and `lunavex-cli lunation` (the text page) as a whole process.
+#include "bench/BenchWindow.h"
+#include "bench/CliProcess.h"
 #include "main/frmMain.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/NumberSettings.h"
@@ -11,31 +13,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
 
 using namespace lunavex;
 
-struct Window {
-    ui::Application app;
-    ui::FakeDialogs dialogs;
-    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 0}};
-    shell::FixedNumberSettings numbers;
-    shell::FakeLauncher launcher;
-    Session session;
-    std::unique_ptr<frmMain> form;
-    Window()
-    {
-        app.setDialogs(&dialogs);
-        form = std::make_unique<frmMain>(app, session,
-                                         MainServices{&clock, &numbers, &launcher, LUNAVEX_ASSETS_FOLDER});
-        form->load();
-    }
+struct Window : bench::BenchWindow {
+    Window() : BenchWindow(LUNAVEX_ASSETS_FOLDER, {2026, 12, 12, 18, 30, 0}) {}
 };
 
 // One page drawn, stepping through the lunations, after the first load.
@@ -78,23 +62,7 @@ void BM_CliLunationProcess(benchmark::State& state)
     char option[] = "--calendar";
     char calendar[] = "qlw";
     char* argv[] = {program, command, option, calendar, nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) != 0) {
-            state.SkipWithError("cannot start lunavex-cli");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("lunavex-cli lunation failed");
-            break;
-        }
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    bench::RunProcessEachIteration(state, argv, "lunavex-cli lunation failed");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Start-up of the main window without a screen: constructing the form with
 // all its controls and Form_Load up to the first display of the clock's
 // instant ("Now"); a clock tick; and the date lines of every redraw.
+#include "bench/BenchWindow.h"
 #include "main/frmMain.h"
 #include "session/Redraw.h"
 #include "session/TimeOps.h"
@@ -34,15 +35,8 @@ void BM_StartUpAllModules(benchmark::State& state)
 }
 
 // The main window loaded at the fake clock's instant.
-struct LoadedWindow {
-    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
-    shell::FixedNumberSettings numbers;
-    shell::FakeLauncher launcher;
-    ui::Application app;
-    Session session;
-    frmMain form{app, session, MainServices{&clock, &numbers, &launcher, LUNAVEX_ASSETS_FOLDER}};
-
-    LoadedWindow() { form.load(); }
+struct LoadedWindow : bench::BenchWindow {
+    LoadedWindow() : BenchWindow(LUNAVEX_ASSETS_FOLDER) {}
 };
 
 void BM_ClockTick(benchmark::State& state)
@@ -50,7 +44,7 @@ void BM_ClockTick(benchmark::State& state)
     LoadedWindow w;
     for (auto _ : state) {
         w.clock.advanceSeconds(5);
-        w.form.Clock_Timer();
+        w.form->Clock_Timer();
         benchmark::DoNotOptimize(w.session.dblCurrentAJDate);
     }
 }
@@ -60,7 +54,7 @@ void BM_ClockTick(benchmark::State& state)
 void BM_ShowDates(benchmark::State& state)
 {
     LoadedWindow w;
-    frmMain& form = w.form;
+    frmMain& form = *w.form;
     StopNowMode(w.session, form.services());
     w.session.dblCurrentAJDate = static_cast<double>(state.range(0)) + 0.3;
     for (auto _ : state)
@@ -74,11 +68,11 @@ void BM_ShowDates(benchmark::State& state)
 void BM_Redraw(benchmark::State& state)
 {
     LoadedWindow w;
-    StopNowMode(w.session, w.form.services());
+    StopNowMode(w.session, w.form->services());
     w.session.dblCurrentAJDate = static_cast<double>(state.range(0)) + 0.3;
     for (auto _ : state)
-        benchmark::DoNotOptimize(RedrawInstant(w.session, w.form.services()));
-    if (!w.form.picMoon.hasPicture())
+        benchmark::DoNotOptimize(RedrawInstant(w.session, w.form->services()));
+    if (!w.form->picMoon.hasPicture())
         state.SkipWithError("the Moon was not drawn");
 }
 

@@ -3,6 +3,7 @@
 // for every unit; and 100,000 "1 day" steps of a repeated move through the
 // run machinery, paced by the fake timer, with the memory the process holds
 // before and after (the history takes one entry for the whole run).
+#include "bench/BenchWindow.h"
 #include "main/frmMain.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/NumberSettings.h"
@@ -34,22 +35,10 @@ long ResidentKb()
     return 0;
 }
 
-struct LoadedWindow {
-    ui::FakeScheduler scheduler;
-    ui::FakeDialogs dialogs;
-    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
-    shell::FixedNumberSettings numbers;
-    shell::FakeLauncher launcher;
-    ui::Application app;
-    Session session;
-    std::unique_ptr<frmMain> form;
-
-    LoadedWindow()
+// The main window loaded at the fake clock's instant, out of the now mode.
+struct LoadedWindow : bench::BenchWindow {
+    LoadedWindow() : BenchWindow(LUNAVEX_ASSETS_FOLDER, {2026, 12, 12, 18, 30, 15}, bench::BenchTimers::Fake)
     {
-        app.setScheduler(&scheduler);
-        app.setDialogs(&dialogs);
-        form = std::make_unique<frmMain>(app, session, MainServices{&clock, &numbers, &launcher, LUNAVEX_ASSETS_FOLDER});
-        form->load();
         StopNowMode(session, form->services());
     }
 };

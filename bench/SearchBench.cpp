@@ -9,6 +9,7 @@
 
 #include "astro/MoonGateway.h"
 #include "platform/shell/NumberSettings.h"
+#include "tests/session/RecordingSessionView.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/FakeUi.h"
 
@@ -24,24 +25,8 @@ namespace {
 
 using namespace lunavex;
 
-class NoView : public SessionView {
-public:
-    void ShowTimeLine(const std::string&) override {}
-    void ShowDates(const Session&) override {}
-    void ShowEntry(const Session&) override {}
-    MoonTexts ShowMoonData(const Session&) override { return {}; }
-    void ShowDeltaT(const std::string&) override {}
-    void ShowEclipseReport(const std::string&) override {}
-    void ShowNowMode(bool) override {}
-    void ShowHistory(const Session&) override {}
-    void ShowLog(const Session&) override {}
-    void ShowChoices(const Session&) override {}
-    void EnableSaveState() override {}
-    void SetTheFocus() override {}
-};
-
 struct Bench {
-    NoView view;
+    testing::QuietSessionView view;   // draws nothing
     ui::FakeDialogs dialogs;
     shell::FakeClock clock{shell::LocalDateTime{2000, 1, 1, 12, 0, 0}};
     shell::FixedNumberSettings numbers;

@@ -3,21 +3,13 @@
 // change); a refused entry shows a real Qt message box with its title,
 // text and icon; an eclipse entry picked from the history list with the
 // keyboard shows its report. Screenshots are written into the build tree.
-#include "gui/FormWindow.h"
 #include "gui/QtServices.h"
-#include "gui/frmMainLayout.h"
+#include "tests/gui/MainWindowHarness.h"
 #include "tests/gui/TestApp.h"
 
 #include "astro/MoonGateway.h"
-#include "main/frmMain.h"
 #include "session/Redraw.h"
 #include "session/TimeOps.h"
-#include "platform/shell/Clock.h"
-#include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
-#include "tests/support/FakeShell.h"
-#include "tests/support/FakeUi.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -37,6 +29,7 @@
 #include <string>
 
 using namespace lunavex;
+using gui::test::ClickAt;
 
 void PrintTo(const QString& text, std::ostream* os)
 {
@@ -79,43 +72,15 @@ void TypeKeys(QWidget* w, const QString& text)
         Key(w, ch.toUpper().unicode(), QString(ch));
 }
 
-void ClickAt(QWidget* w, QPoint p)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-    QApplication::processEvents();
-}
-
-void Screenshot(QWidget* w, const char* file)
-{
-    const std::filesystem::path shot = std::filesystem::absolute(file);
-    ASSERT_TRUE(w->grab().save(QString::fromStdString(shot.string())));
-    std::cout << "screenshot: " << shot << "\n";
-}
-
-class ConvertWindow : public ::testing::Test {
+class ConvertWindow : public ::testing::Test, protected gui::test::MainWindowHarness {
 protected:
     void SetUp() override
     {
         QtApp();
         switchDialogs.target = &dialogs;
-        app.setDialogs(&switchDialogs);
-        app.setScheduler(&scheduler);
-        form = std::make_unique<frmMain>(app, session,
-                                         MainServices{&clock, &numbers, &launcher, LUNAVEX_TEST_DATA "/../../assets"});
-        window = std::make_unique<gui::FormWindow>(*form);
-        gui::LayoutMainWindow(*window, *form);
-        form->load();
-        QApplication::processEvents();
+        Open({.dialogs = &switchDialogs});
     }
-    void TearDown() override
-    {
-        window.reset();
-        form.reset();
-    }
+    void TearDown() override { Close(); }
 
     QString LabelText(ui::Control& c) { return qobject_cast<QLabel*>(window->widgetFor(c))->text(); }
     QLineEdit* Edit(ui::Control& c) { return qobject_cast<QLineEdit*>(window->widgetFor(c)); }
@@ -132,16 +97,7 @@ protected:
         Key(edit, Qt::Key_Return);
     }
 
-    ui::FakeDialogs dialogs;
     SwitchDialogs switchDialogs;
-    ui::FakeScheduler scheduler;
-    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
-    shell::FixedNumberSettings numbers;
-    shell::FakeLauncher launcher;
-    ui::Application app;
-    Session session;
-    std::unique_ptr<frmMain> form;
-    std::unique_ptr<gui::FormWindow> window;
 };
 
 } // namespace
@@ -209,7 +165,7 @@ TEST_F(ConvertWindow, TypingADateAndEnterShowsItEverywhere)
     EXPECT_EQ(Edit(form->txbDate)->text(), QString());
     EXPECT_EQ(session.log.strPendingLogHeading, "Selection from history");
     EXPECT_TRUE(dialogs.boxes().empty());
-    Screenshot(window.get(), "convert_typed_date.png");
+    gui::test::Shot(*window, "convert_typed_date.png");
 }
 
 TEST_F(ConvertWindow, ARefusedEntryShowsARealMessageBox)
@@ -231,10 +187,7 @@ TEST_F(ConvertWindow, ARefusedEntryShowsARealMessageBox)
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
-        const std::filesystem::path shot =
-            std::filesystem::absolute("convert_message_box_" + std::to_string(++boxes) + ".png");
-        box->grab().save(QString::fromStdString(shot.string()));
-        std::cout << "screenshot: " << shot << "\n";
+        gui::test::Shot(*box, "convert_message_box_" + std::to_string(++boxes) + ".png");
         box->button(QMessageBox::Ok)->click();
     };
     QTimer::singleShot(20, answer);
@@ -304,5 +257,5 @@ TEST_F(ConvertWindow, PickingAnEclipseFromTheHistoryShowsItsReport)
     EXPECT_TRUE(report.contains(QStringLiteral("Total phase starts"))) << report.toStdString();
     EXPECT_EQ(session.log.strPendingLogHeading, "Selection from history");
     EXPECT_TRUE(dialogs.boxes().empty());
-    Screenshot(window.get(), "history_eclipse_report.png");
+    gui::test::Shot(*window, "history_eclipse_report.png");
 }

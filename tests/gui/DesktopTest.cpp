@@ -2,24 +2,15 @@
 // Alt+letter mnemonics, F1 opening the help (and the help opening the
 // credits, neither blocking the main window), Ctrl+Q quitting, the web
 // links reached and opened by keyboard, and a click on the time line.
-#include "gui/FormWindow.h"
 #include "gui/HelpWindows.h"
 #include "gui/QtServices.h"
-#include "gui/frmMainLayout.h"
-#include "main/frmMain.h"
 #include "session/TimeOps.h"
-#include "platform/shell/Clock.h"
-#include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
+#include "tests/gui/MainWindowHarness.h"
 #include "tests/gui/TestApp.h"
-#include "tests/support/FakeShell.h"
-#include "tests/support/FakeUi.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -32,61 +23,29 @@
 #include <iostream>
 
 using namespace lunavex;
+using gui::test::Click;
 
 namespace {
 
-void Click(QWidget* w)
-{
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-    QApplication::processEvents();
-}
-
-class Desktop : public ::testing::Test {
+class Desktop : public ::testing::Test, protected gui::test::MainWindowHarness {
 protected:
     void SetUp() override
     {
         gui::test::testApp("gui_DesktopTest");
-        app.setDialogs(&dialogs);
-        app.setScheduler(&scheduler);
-        help = std::make_unique<gui::HelpWindows>(app);
-        MainServices services{&clock, &numbers, &launcher, LUNAVEX_TEST_DATA "/../../assets"};
-        services.showHelp = [this] { help->form.ShowHelp(); };
-        form = std::make_unique<frmMain>(app, session, std::move(services));
-        window = std::make_unique<gui::FormWindow>(*form);
-        gui::LayoutMainWindow(*window, *form);
-        form->load();
-        window->activateWindow();
-        QApplication::processEvents();
+        Open({.services =
+                  [this](MainServices& services) {
+                      help = std::make_unique<gui::HelpWindows>(app);
+                      services.showHelp = [this] { help->form.ShowHelp(); };
+                  },
+              .afterLoad = [this] { window->activateWindow(); }});
     }
     void TearDown() override
     {
-        window.reset();
-        form.reset();
+        Close();
         help.reset();
     }
-    QWidget* W(ui::Control& c) { return window->widgetFor(c); }
-    void Shot(QWidget* w, const char* name)
-    {
-        const std::filesystem::path shot = std::filesystem::absolute(name);
-        ASSERT_TRUE(w->grab().save(QString::fromStdString(shot.string())));
-        std::cout << "screenshot: " << shot << "\n";
-    }
 
-    ui::FakeDialogs dialogs;
-    ui::FakeScheduler scheduler;
-    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
-    shell::FixedNumberSettings numbers;
-    shell::FakeLauncher launcher;
-    ui::Application app;
-    Session session;
     std::unique_ptr<gui::HelpWindows> help;
-    std::unique_ptr<frmMain> form;
-    std::unique_ptr<gui::FormWindow> window;
 };
 
 } // namespace
@@ -124,7 +83,7 @@ TEST_F(Desktop, F1OpensTheHelpWhichOpensTheCredits)
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Example: 2001-12-31 CE 15:55")));
     EXPECT_FALSE(text->toPlainText().contains(QChar('\r')));
-    Shot(&help->helpWindow, "help_window.png");
+    gui::test::Shot(help->helpWindow, "help_window.png");
 
     // The main window still works while the help is open.
     EXPECT_TRUE(W(form->cmdNow)->isEnabled());
@@ -137,7 +96,7 @@ TEST_F(Desktop, F1OpensTheHelpWhichOpensTheCredits)
     auto* credits = qobject_cast<QPlainTextEdit*>(help->creditsWindow.widgetFor(help->form.CreditsWindow().txbText));
     ASSERT_NE(credits, nullptr);
     EXPECT_TRUE(credits->toPlainText().contains(QStringLiteral("ELP/MPP02")));
-    Shot(&help->creditsWindow, "credits_window.png");
+    gui::test::Shot(help->creditsWindow, "credits_window.png");
 
     // "Help" again brings back a minimised help window; "Close" hides it.
     help->form.setWindowState(ui::WindowState::Minimized);

@@ -4,16 +4,8 @@
 // date lines, the repeated move's group takes its place between Move and
 // Search only while shown, and the eclipse report shows all six lines.
 // Screenshots main_window_<scale>x*.png are written into the working folder.
-#include "gui/FormWindow.h"
 #include "gui/QtServices.h"
-#include "gui/frmMainLayout.h"
-#include "main/frmMain.h"
-#include "platform/shell/Clock.h"
-#include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
-#include "tests/support/FakeShell.h"
-#include "tests/support/FakeUi.h"
+#include "tests/gui/MainWindowHarness.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -55,22 +47,14 @@ std::string Scale()
     return f && *f ? f : "1";
 }
 
-class Layout : public ::testing::Test {
+class Layout : public ::testing::Test, protected gui::test::MainWindowHarness {
 protected:
     void SetUp() override
     {
         LayoutApp();
-        app.setDialogs(&dialogs);
-        app.setScheduler(&scheduler);
-        form = std::make_unique<frmMain>(app, session,
-                                         MainServices{&clock, &numbers, &launcher, LUNAVEX_TEST_DATA "/../../assets"});
-        window = std::make_unique<gui::FormWindow>(*form);
-        gui::LayoutMainWindow(*window, *form);
-        form->load();
-        QApplication::processEvents();
+        Open();
     }
 
-    QWidget* W(ui::Control& c) { return window->widgetFor(c); }
     QRect InWindow(QWidget* w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); }
 
     // Every visible widget lies inside the window, and inside its parent.
@@ -91,23 +75,7 @@ protected:
         EXPECT_GT(checked, 60) << where;
     }
 
-    void Shot(const std::string& name)
-    {
-        const std::filesystem::path shot = std::filesystem::absolute("main_window_" + Scale() + "x" + name + ".png");
-        ASSERT_TRUE(window->grab().save(QString::fromStdString(shot.string())));
-        std::cout << "screenshot: " << shot << " (" << window->width() << " x " << window->height() << " at "
-                  << Scale() << "x)\n";
-    }
-
-    ui::FakeDialogs dialogs;
-    ui::FakeScheduler scheduler;
-    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
-    shell::FixedNumberSettings numbers;
-    shell::FakeLauncher launcher;
-    ui::Application app;
-    Session session;
-    std::unique_ptr<frmMain> form;
-    std::unique_ptr<gui::FormWindow> window;
+    void Shot(const std::string& name) { gui::test::Shot(*window, "main_window_" + Scale() + "x" + name + ".png"); }
 };
 
 } // namespace

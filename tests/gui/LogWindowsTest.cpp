@@ -3,19 +3,11 @@
 // the viewer opened through "View log", the log copied with its button and
 // read back through Qt's clipboard; the preferences window's boxes clicked;
 // screenshots of both windows.
-#include "gui/FormWindow.h"
 #include "gui/QtServices.h"
 #include "gui/frmLogLayout.h"
-#include "gui/frmMainLayout.h"
 #include "log/LogFile.h"
-#include "main/frmMain.h"
-#include "platform/shell/Clock.h"
-#include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
+#include "tests/gui/MainWindowHarness.h"
 #include "tests/gui/TestApp.h"
-#include "tests/support/FakeShell.h"
-#include "tests/support/FakeUi.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -24,7 +16,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -35,20 +26,10 @@
 #include <iostream>
 
 using namespace lunavex;
+using gui::test::Click;
+using gui::test::Shot;
 
 namespace {
-
-void Click(QWidget* w)
-{
-    ASSERT_NE(w, nullptr);
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-    QApplication::processEvents();
-}
 
 // Every child widget's text fits its width (nothing clipped).
 void ExpectNothingClipped(QWidget* window)
@@ -61,52 +42,29 @@ void ExpectNothingClipped(QWidget* window)
     }
 }
 
-std::filesystem::path Shot(QWidget* w, const char* name)
-{
-    const std::filesystem::path shot = std::filesystem::absolute(name);
-    EXPECT_TRUE(w->grab().save(QString::fromStdString(shot.string())));
-    std::cout << "screenshot: " << shot << " (" << w->width() << " x " << w->height() << ")\n";
-    return shot;
-}
-
-class LogWindows : public ::testing::Test {
+class LogWindows : public ::testing::Test, protected gui::test::MainWindowHarness {
 protected:
     void SetUp() override
     {
         gui::test::testApp("gui_LogWindowsTest");
         services = std::make_unique<gui::QtServices>(app);   // the real clipboard
-        app.setDialogs(&dialogs);
-        app.setScheduler(&scheduler);
-        form = std::make_unique<frmMain>(app, session,
-                                         MainServices{&clock, &numbers, &launcher, LUNAVEX_TEST_DATA "/../../assets"});
-        window = std::make_unique<gui::FormWindow>(*form);
-        gui::LayoutMainWindow(*window, *form);
-        prefsWindow = std::make_unique<gui::FormWindow>(form->LogPreferencesWindow());
-        gui::LayoutLogPreferencesWindow(*prefsWindow, form->LogPreferencesWindow());
-        logWindow = std::make_unique<gui::FormWindow>(form->LogWindow());
-        gui::LayoutLogWindow(*logWindow, form->LogWindow());
-        form->load();
-        QApplication::processEvents();
+        Open({.beforeLoad = [this] {
+            prefsWindow = std::make_unique<gui::FormWindow>(form->LogPreferencesWindow());
+            gui::LayoutLogPreferencesWindow(*prefsWindow, form->LogPreferencesWindow());
+            logWindow = std::make_unique<gui::FormWindow>(form->LogWindow());
+            gui::LayoutLogWindow(*logWindow, form->LogWindow());
+        }});
     }
     void TearDown() override
     {
         logWindow.reset();
         prefsWindow.reset();
-        window.reset();
-        form.reset();
+        Close();
         services.reset();
     }
 
-    ui::FakeDialogs dialogs;
-    ui::FakeScheduler scheduler;
-    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
-    shell::FixedNumberSettings numbers;
-    shell::FakeLauncher launcher;
-    ui::Application app;
     std::unique_ptr<gui::QtServices> services;
-    Session session;
-    std::unique_ptr<frmMain> form;
-    std::unique_ptr<gui::FormWindow> window, prefsWindow, logWindow;
+    std::unique_ptr<gui::FormWindow> prefsWindow, logWindow;
 };
 
 } // namespace
@@ -169,7 +127,7 @@ TEST_F(LogWindows, LogTwoResultsViewAndPasteThroughQt)
     // The main window stays usable with the viewer open.
     EXPECT_TRUE(window->widgetFor(f.cmdMove)->isEnabled());
     ExpectNothingClipped(logWindow.get());
-    const auto shot = Shot(logWindow.get(), "log_viewer.png");
+    const auto shot = Shot(*logWindow, "log_viewer.png");
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
 
     // The title-bar close box keeps the log.
@@ -199,7 +157,7 @@ TEST_F(LogWindows, PreferencesWindowThroughItsWidgets)
     Click(prefsWindow->widgetFor(p.optLogFormat[1]));
     EXPECT_EQ(session.log.preferences.format, 1);
     ExpectNothingClipped(prefsWindow.get());
-    Shot(prefsWindow.get(), "log_preferences.png");
+    Shot(*prefsWindow, "log_preferences.png");
     Click(prefsWindow->widgetFor(p.cmdClearAll));
     for (ui::CheckBox* box : p.CheckBoxes())
         EXPECT_FALSE(qobject_cast<QCheckBox*>(prefsWindow->widgetFor(*box))->isChecked()) << box->name();

@@ -4,26 +4,18 @@
 // screenshots at 1x and 2x; the pixels of a few cells checked (the Moon
 // picture, the weekend underline, today's frame, the 30th day's cell);
 // "Display next lunation" and "Close" clicked.
-#include "gui/FormWindow.h"
 #include "gui/QtServices.h"
 #include "gui/frmCalendarLayout.h"
-#include "gui/frmMainLayout.h"
 #include "lunation/LunationPage.h"
-#include "main/frmMain.h"
 #include "astro/MoonGateway.h"
 #include "calendars/DatePr2.h"
 #include "session/TimeOps.h"
-#include "platform/shell/Clock.h"
-#include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
+#include "tests/gui/MainWindowHarness.h"
 #include "tests/gui/TestApp.h"
-#include "tests/support/FakeShell.h"
-#include "tests/support/FakeUi.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -33,20 +25,9 @@
 #include <iostream>
 
 using namespace lunavex;
+using gui::test::Click;
 
 namespace {
-
-void Click(QWidget* w)
-{
-    ASSERT_NE(w, nullptr);
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-    QApplication::processEvents();
-}
 
 bool IsNavy(QRgb c) { return qRed(c) < 20 && qGreen(c) < 20 && qBlue(c) > 100 && qBlue(c) < 150; }
 bool IsYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 80; }
@@ -75,31 +56,25 @@ int LongestRun(const QImage& img, int x0, int x1, int y0, int y1)
     return best;
 }
 
-class LunationWindow : public ::testing::Test {
+class LunationWindow : public ::testing::Test, protected gui::test::MainWindowHarness {
 protected:
     void SetUp() override
     {
         gui::test::testApp("gui_LunationWindowTest");
         services = std::make_unique<gui::QtServices>(app);
-        app.setDialogs(&dialogs);
-        app.setScheduler(&scheduler);
-        form = std::make_unique<frmMain>(app, session,
-                                         MainServices{&clock, &numbers, &launcher, LUNAVEX_TEST_DATA "/../../assets"});
-        window = std::make_unique<gui::FormWindow>(*form);
-        gui::LayoutMainWindow(*window, *form);
-        loadingWindow = std::make_unique<gui::FormWindow>(form->LoadingWindow());
-        gui::LayoutLoadingWindow(*loadingWindow, form->LoadingWindow());
-        calendarWindow = std::make_unique<gui::FormWindow>(form->CalendarWindow());
-        gui::LayoutCalendarWindow(*calendarWindow, form->CalendarWindow());
-        form->load();
-        QApplication::processEvents();
+        clock.set({2001, 12, 25, 12, 0, 0});
+        Open({.beforeLoad = [this] {
+            loadingWindow = std::make_unique<gui::FormWindow>(form->LoadingWindow());
+            gui::LayoutLoadingWindow(*loadingWindow, form->LoadingWindow());
+            calendarWindow = std::make_unique<gui::FormWindow>(form->CalendarWindow());
+            gui::LayoutCalendarWindow(*calendarWindow, form->CalendarWindow());
+        }});
     }
     void TearDown() override
     {
         calendarWindow.reset();
         loadingWindow.reset();
-        window.reset();
-        form.reset();
+        Close();
         services.reset();
     }
 
@@ -123,16 +98,13 @@ protected:
 
     std::filesystem::path Shot(const char* name, double ratio)
     {
-        const std::filesystem::path shot = std::filesystem::absolute(name);
         QImage img(calendarWindow->size() * ratio, QImage::Format_RGB32);
         img.setDevicePixelRatio(ratio);
         {
             QPainter painter(&img);
             calendarWindow->render(&painter);
         }
-        EXPECT_TRUE(img.save(QString::fromStdString(shot.string())));
-        std::cout << "screenshot: " << shot << " (" << img.width() << " x " << img.height() << ")\n";
-        return shot;
+        return gui::test::SaveShot(img, name);
     }
 
     // Checks the drawn page's pixels: the Moon pictures, today's frame, weekend underlines.
@@ -174,16 +146,8 @@ protected:
             EXPECT_EQ(LitPixels(img, last), 0);
     }
 
-    ui::FakeDialogs dialogs;
-    ui::FakeScheduler scheduler;
-    shell::FakeClock clock{shell::LocalDateTime{2001, 12, 25, 12, 0, 0}};
-    shell::FixedNumberSettings numbers;
-    shell::FakeLauncher launcher;
-    ui::Application app;
     std::unique_ptr<gui::QtServices> services;
-    Session session;
-    std::unique_ptr<frmMain> form;
-    std::unique_ptr<gui::FormWindow> window, loadingWindow, calendarWindow;
+    std::unique_ptr<gui::FormWindow> loadingWindow, calendarWindow;
 };
 
 int32_t LunationOfLength(int16_t length, int16_t calendar)

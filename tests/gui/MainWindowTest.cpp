@@ -1,18 +1,10 @@
 // The real main window on the offscreen platform with a set clock: the CE
 // line shows the clock's date, "Now" and a date line are clicked through the
 // widgets, and a screenshot is written into the build tree.
-#include "gui/FormWindow.h"
 #include "gui/QtServices.h"
+#include "tests/gui/MainWindowHarness.h"
 #include "tests/gui/TestApp.h"
-#include "gui/frmMainLayout.h"
-#include "main/frmMain.h"
 #include "session/TimeOps.h"
-#include "platform/shell/Clock.h"
-#include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
-#include "tests/support/FakeUi.h"
-#include "tests/support/FakeShell.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,7 +12,6 @@
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QImage>
 
@@ -34,6 +25,7 @@
 #include <string>
 
 using namespace lunavex;
+using gui::test::Click;
 
 namespace {
 
@@ -42,37 +34,14 @@ QApplication& QtApp()
     return gui::test::testApp("gui_MainWindowTest");
 }
 
-// A left click on the widget as the user makes it.
-void Click(QWidget* w)
-{
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-    QApplication::processEvents();
-}
-
-class MainWindow : public ::testing::Test {
+class MainWindow : public ::testing::Test, protected gui::test::MainWindowHarness {
 protected:
     void SetUp() override
     {
         QtApp();
-        app.setDialogs(&dialogs);
-        app.setScheduler(&scheduler);
-        form = std::make_unique<frmMain>(app, session,
-                                         MainServices{&clock, &numbers, &launcher, LUNAVEX_TEST_DATA "/../../assets"});
-        window = std::make_unique<gui::FormWindow>(*form);
-        gui::LayoutMainWindow(*window, *form);
-        form->load();
-        QApplication::processEvents();
+        Open();
     }
-    void TearDown() override
-    {
-        window.reset();
-        form.reset();
-    }
+    void TearDown() override { Close(); }
 
     QString Text(ui::Control& c)
     {
@@ -82,16 +51,6 @@ protected:
         if (auto* button = qobject_cast<QPushButton*>(w)) return button->text();
         return QStringLiteral("<no text widget>");
     }
-
-    ui::FakeDialogs dialogs;
-    ui::FakeScheduler scheduler;
-    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
-    shell::FixedNumberSettings numbers;
-    shell::FakeLauncher launcher;
-    ui::Application app;
-    Session session;
-    std::unique_ptr<frmMain> form;
-    std::unique_ptr<gui::FormWindow> window;
 };
 
 } // namespace
@@ -133,9 +92,7 @@ TEST_F(MainWindow, ShowsTheClocksInstantAndFollowsClicks)
     EXPECT_EQ(zones->currentText(), QStringLiteral("GMT"));
 
     // The screenshot, for a person to look at.
-    const std::filesystem::path shot = std::filesystem::absolute("main_window.png");
-    ASSERT_TRUE(window->grab().save(QString::fromStdString(shot.string())));
-    std::cout << "screenshot: " << shot << " (" << window->width() << " x " << window->height() << ")\n";
+    gui::test::Shot(*window, "main_window.png");
     EXPECT_LE(window->width(), 1280);
     EXPECT_LE(window->height(), 800);
     EXPECT_TRUE(dialogs.boxes().empty());
@@ -208,9 +165,7 @@ TEST_F(MainWindow, ScreenshotsOfThreeMoons)
         } else {
             EXPECT_GT(std::min(left, right), 2000) << c.file;
         }
-        const std::filesystem::path shot = std::filesystem::absolute(c.file);
-        ASSERT_TRUE(window->grab().save(QString::fromStdString(shot.string())));
-        std::cout << "screenshot: " << shot << "\n";
+        gui::test::Shot(*window, c.file);
     }
     EXPECT_TRUE(dialogs.boxes().empty());
 }

@@ -4,18 +4,10 @@
 // pause with the refresh period list usable, and Stop answering at once.
 // The Stop/Pause group sits in the gap between the Move and Search groups.
 // Screenshots are written into the build tree.
-#include "gui/FormWindow.h"
 #include "gui/QtServices.h"
-#include "gui/frmMainLayout.h"
-#include "main/frmMain.h"
-#include "platform/shell/Clock.h"
-#include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
 #include "session/Move.h"
+#include "tests/gui/MainWindowHarness.h"
 #include "tests/gui/TestApp.h"
-#include "tests/support/FakeShell.h"
-#include "tests/support/FakeUi.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -35,19 +26,11 @@
 #include <memory>
 
 using namespace lunavex;
+// A click here does not run the event loop: the real timers pace the test.
+using gui::test::Press;
+using gui::test::Shot;
 
 namespace {
-
-void Click(QWidget* w)
-{
-    ASSERT_NE(w, nullptr);
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-}
 
 // Runs the event loop for ms milliseconds of real time.
 void RunEventLoop(int ms)
@@ -57,37 +40,20 @@ void RunEventLoop(int ms)
     loop.exec();
 }
 
-std::string Shot(QWidget& w, const char* file)
-{
-    const std::filesystem::path shot = std::filesystem::absolute(file);
-    EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string())));
-    std::cout << "screenshot: " << shot << "\n";
-    return shot.string();
-}
-
-class RepeatedMoveWindow : public ::testing::Test {
+class RepeatedMoveWindow : public ::testing::Test, protected gui::test::MainWindowHarness {
 protected:
     void SetUp() override
     {
         gui::test::testApp("gui_RepeatedMoveWindowTest");
-        app.setDialogs(&dialogs);
-        app.setScheduler(&scheduler);   // real QTimers
-        form = std::make_unique<frmMain>(app, session,
-                                         MainServices{&clock, &numbers, &launcher, LUNAVEX_TEST_DATA "/../../assets"});
-        window = std::make_unique<gui::FormWindow>(*form);
-        gui::LayoutMainWindow(*window, *form);
-        form->load();
-        window->show();
-        QApplication::processEvents();
+        Open({.scheduler = &qtScheduler,   // real QTimers
+              .afterLoad = [this] { window->show(); }});
     }
     void TearDown() override
     {
-        window.reset();
-        form.reset();
+        Close();
         app.setScheduler(nullptr);
     }
 
-    QWidget* W(ui::Control& c) { return window->widgetFor(c); }
     QString Text(ui::Control& c)
     {
         auto* label = qobject_cast<QLabel*>(W(c));
@@ -107,15 +73,7 @@ protected:
         return {w->mapTo(window.get(), QPoint(0, 0)), w->size()};
     }
 
-    ui::FakeDialogs dialogs;
-    gui::QtScheduler scheduler;
-    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
-    shell::FixedNumberSettings numbers;
-    shell::FakeLauncher launcher;
-    ui::Application app;
-    Session session;
-    std::unique_ptr<frmMain> form;
-    std::unique_ptr<gui::FormWindow> window;
+    gui::QtScheduler qtScheduler;
 };
 
 TEST_F(RepeatedMoveWindow, ASecondAtAFifthOfASecondThenStop)
@@ -123,14 +81,14 @@ TEST_F(RepeatedMoveWindow, ASecondAtAFifthOfASecondThenStop)
     // From 2026-12-20, a day at a time, towards the full moon of the 24th.
     form->txbDate.setText("2026-12-20 CE 12:00");
     Choose(form->cboMoveStep, UnitDay);
-    Click(W(form->chkRepeatedly));
+    Press(W(form->chkRepeatedly));
     ASSERT_TRUE(session.Repeatedly);
     EXPECT_FALSE(W(form->fraStopPauseResume)->isVisible());
     const size_t entries = session.history.entries.size();
 
     QElapsedTimer firstStep;
     firstStep.start();
-    Click(W(form->cmdMove));
+    Press(W(form->cmdMove));
     std::cout << "Move clicked, first step shown in " << firstStep.elapsed() << " ms\n";
     const QString firstDate = Text(form->lblCommonEraDate[1]);
     EXPECT_TRUE(firstDate.startsWith(QStringLiteral("2026-12-21 CE"))) << firstDate.toStdString();
@@ -158,7 +116,7 @@ TEST_F(RepeatedMoveWindow, ASecondAtAFifthOfASecondThenStop)
     EXPECT_TRUE(W(form->cmdStop)->hasFocus());
 
     // Pause, choose "0.2" in the list that is now usable, resume.
-    Click(W(form->cmdPauseResume));
+    Press(W(form->cmdPauseResume));
     EXPECT_EQ(qobject_cast<QPushButton*>(W(form->cmdPauseResume))->text().remove(QLatin1Char('&')), QStringLiteral("Resume"));
     EXPECT_TRUE(W(form->cboRefreshPeriod)->isEnabled());
     Choose(form->cboRefreshPeriod, 0);
@@ -167,7 +125,7 @@ TEST_F(RepeatedMoveWindow, ASecondAtAFifthOfASecondThenStop)
     RunEventLoop(1200);
     EXPECT_EQ(session.dblCurrentAJDate, paused);   // no step while paused
     Shot(*window, "repeated_move_paused.png");
-    Click(W(form->cmdPauseResume));
+    Press(W(form->cmdPauseResume));
     EXPECT_EQ(qobject_cast<QPushButton*>(W(form->cmdPauseResume))->text().remove(QLatin1Char('&')), QStringLiteral("Pause"));
     EXPECT_FALSE(W(form->cboRefreshPeriod)->isEnabled());
 
@@ -190,7 +148,7 @@ TEST_F(RepeatedMoveWindow, ASecondAtAFifthOfASecondThenStop)
     // Stop answers at once, between steps a fifth of a second apart.
     QElapsedTimer answer;
     answer.start();
-    Click(W(form->cmdStop));
+    Press(W(form->cmdStop));
     const qint64 stopMs = answer.elapsed();
     std::cout << "Stop handled in " << stopMs << " ms\n";
     EXPECT_LT(stopMs, 100);

@@ -1,21 +1,14 @@
 // The saved state through the real window: "Save state" clicked in one run,
 // a second run from the same data folder shows the same zone, scale,
 // instant, entry calendar and log choices; "Reset" asks its question.
-#include "gui/FormWindow.h"
-#include "gui/frmMainLayout.h"
-#include "main/frmMain.h"
-#include "platform/shell/NumberSettings.h"
-#include "platform/ui/Ui.h"
 #include "session/SavedState.h"
+#include "tests/gui/MainWindowHarness.h"
 #include "tests/gui/TestApp.h"
-#include "tests/support/FakeShell.h"
-#include "tests/support/FakeUi.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -26,50 +19,23 @@
 #include <memory>
 
 using namespace lunavex;
+using gui::test::Click;
 
 namespace {
 
-void Click(QWidget* w)
-{
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-    QApplication::processEvents();
-}
-
 // One run of the program: its session, window and Qt widgets, with the
 // state file in `folder`.
-struct ProgramRun {
-    ui::FakeDialogs dialogs;
-    ui::FakeScheduler scheduler;
-    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
-    shell::FixedNumberSettings numbers;
-    shell::FakeLauncher launcher;
-    ui::Application app;
-    Session session;
-    std::unique_ptr<frmMain> form;
-    std::unique_ptr<gui::FormWindow> window;
-
+struct ProgramRun : gui::test::MainWindowHarness {
     explicit ProgramRun(const std::string& statePath)
     {
         gui::test::testApp("gui_SavedStateWindowTest");
-        app.setDialogs(&dialogs);
-        app.setScheduler(&scheduler);
-        MainServices services{&clock, &numbers, &launcher, LUNAVEX_TEST_DATA "/../../assets"};
-        services.stateFilePath = statePath;
-        services.restoreSavedState = [statePath](Session& s, const SessionServices& ops) {
-            return RestoreSavedState(s, ops, statePath);
-        };
-        form = std::make_unique<frmMain>(app, session, std::move(services));
-        window = std::make_unique<gui::FormWindow>(*form);
-        gui::LayoutMainWindow(*window, *form);
-        form->load();
-        QApplication::processEvents();
+        Open({.services = [statePath](MainServices& services) {
+            services.stateFilePath = statePath;
+            services.restoreSavedState = [statePath](Session& s, const SessionServices& ops) {
+                return RestoreSavedState(s, ops, statePath);
+            };
+        }});
     }
-    QWidget* W(ui::Control& c) { return window->widgetFor(c); }
 };
 
 TEST(SavedStateWindow, SaveInOneRunRestoreInTheNext)
@@ -114,9 +80,7 @@ TEST(SavedStateWindow, SaveInOneRunRestoreInTheNext)
     const QString time = qobject_cast<QLabel*>(second.W(second.form->lblTime[1]))->text();
     EXPECT_TRUE(time.endsWith(QStringLiteral("(GMT)"))) << time.toStdString();
 
-    const std::filesystem::path shot = std::filesystem::absolute("saved_state_restored.png");
-    ASSERT_TRUE(second.window->grab().save(QString::fromStdString(shot.string())));
-    std::cout << "screenshot: " << shot << "\n";
+    gui::test::Shot(*second.window, "saved_state_restored.png");
 
     // Reset, answered Yes, back to a first start's choices in the computer's zone.
     second.dialogs.queueAnswer(ui::MsgBoxAnswer::Yes);

@@ -3,23 +3,14 @@
 // widgets; "Searching ..." and the wait cursor are seen while it runs; the
 // report, the history entry and the Moon at new follow. Screenshots are
 // written into the build tree.
-#include "gui/FormWindow.h"
-#include "gui/frmMainLayout.h"
-#include "main/frmMain.h"
-#include "platform/shell/Clock.h"
-#include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
+#include "tests/gui/MainWindowHarness.h"
 #include "tests/gui/TestApp.h"
-#include "tests/support/FakeShell.h"
-#include "tests/support/FakeUi.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QImage>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -30,47 +21,19 @@
 #include <memory>
 
 using namespace lunavex;
+using gui::test::Click;
+using gui::test::Shot;
 
 namespace {
 
-void Click(QWidget* w)
-{
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-    QApplication::processEvents();
-}
-
-std::string Shot(QWidget& w, const char* file)
-{
-    const std::filesystem::path shot = std::filesystem::absolute(file);
-    EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string())));
-    std::cout << "screenshot: " << shot << "\n";
-    return shot.string();
-}
-
-class SearchWindow : public ::testing::Test {
+class SearchWindow : public ::testing::Test, protected gui::test::MainWindowHarness {
 protected:
     void SetUp() override
     {
         gui::test::testApp("gui_SearchWindowTest");
-        app.setDialogs(&dialogs);
-        app.setScheduler(&scheduler);
-        form = std::make_unique<frmMain>(app, session,
-                                         MainServices{&clock, &numbers, &launcher, LUNAVEX_TEST_DATA "/../../assets"});
-        window = std::make_unique<gui::FormWindow>(*form);
-        gui::LayoutMainWindow(*window, *form);
-        form->load();
-        QApplication::processEvents();
+        Open();
     }
-    void TearDown() override
-    {
-        window.reset();
-        form.reset();
-    }
+    void TearDown() override { Close(); }
 
     QLabel* Label(ui::Control& c) { return qobject_cast<QLabel*>(window->widgetFor(c)); }
 
@@ -84,16 +47,6 @@ protected:
         emit targets->activated(index);
         QApplication::processEvents();
     }
-
-    ui::FakeDialogs dialogs;
-    ui::FakeScheduler scheduler;
-    shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 18, 30, 15}};
-    shell::FixedNumberSettings numbers;
-    shell::FakeLauncher launcher;
-    ui::Application app;
-    Session session;
-    std::unique_ptr<frmMain> form;
-    std::unique_ptr<gui::FormWindow> window;
 };
 
 TEST_F(SearchWindow, NextTotalSolarEclipse)
@@ -123,9 +76,7 @@ TEST_F(SearchWindow, NextTotalSolarEclipse)
     form->lblSearching.changed.unsubscribe(id);
     EXPECT_TRUE(sawSearching);
     EXPECT_TRUE(sawWaitCursor);
-    const std::filesystem::path duringShot = std::filesystem::absolute("search_searching.png");
-    ASSERT_TRUE(during.save(QString::fromStdString(duringShot.string())));
-    std::cout << "screenshot: " << duringShot << "\n";
+    gui::test::SaveShot(during, "search_searching.png");
     EXPECT_FALSE(Label(form->lblSearching)->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 

@@ -5,6 +5,7 @@
 #include "session/LogEntry.h"
 
 #include "platform/shell/NumberSettings.h"
+#include "tests/session/RecordingSessionView.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/FakeUi.h"
 
@@ -17,21 +18,13 @@ using namespace lunavex;
 
 namespace {
 
-class LogView : public SessionView {
+class LogView : public lunavex::testing::QuietSessionView {
 public:
     int showLogCalls = 0;
     int cleared = 0;
     bool logThisResultEnabled = false;
     bool viewLogEnabled = false;
 
-    void ShowTimeLine(const std::string&) override {}
-    void ShowDates(const Session&) override {}
-    void ShowEntry(const Session&) override {}
-    MoonTexts ShowMoonData(const Session&) override { return {}; }
-    void ShowDeltaT(const std::string&) override {}
-    void ShowEclipseReport(const std::string&) override {}
-    void ShowNowMode(bool) override {}
-    void ShowHistory(const Session&) override {}
     void ShowLog(const Session& s) override
     {
         ++showLogCalls;
@@ -39,9 +32,6 @@ public:
         viewLogEnabled = !s.log.text.empty();
     }
     void LogCleared() override { ++cleared; }
-    void ShowChoices(const Session&) override {}
-    void EnableSaveState() override {}
-    void SetTheFocus() override {}
 };
 
 const std::string Header = "Lunavex 1.02\r\nhttps://quorin.example/\r\n\r\n";

@@ -2,7 +2,8 @@
 // A display for the operations without any window: it records what it is
 // asked to show, in order, and keeps the last texts; with a set clock,
 // English number settings, fake message boxes and a timer that only
-// remembers whether it runs.
+// remembers whether it runs. And a display that draws nothing, for callers
+// that read the session (a test overrides what it wants to see).
 #include "session/SessionServices.h"
 
 #include "platform/shell/NumberSettings.h"
@@ -13,6 +14,22 @@
 #include <vector>
 
 namespace lunavex::testing {
+
+class QuietSessionView : public SessionView {
+public:
+    void ShowTimeLine(const std::string&) override {}
+    void ShowDates(const Session&) override {}
+    void ShowEntry(const Session&) override {}
+    MoonTexts ShowMoonData(const Session&) override { return {}; }
+    void ShowDeltaT(const std::string&) override {}
+    void ShowEclipseReport(const std::string&) override {}
+    void ShowNowMode(bool) override {}
+    void ShowHistory(const Session&) override {}
+    void ShowLog(const Session&) override {}
+    void ShowChoices(const Session&) override {}
+    void EnableSaveState() override {}
+    void SetTheFocus() override {}
+};
 
 class RecordingSessionView : public SessionView, public ClockTimer {
 public:

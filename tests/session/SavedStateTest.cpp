@@ -7,6 +7,7 @@
 #include "platform/shell/NumberSettings.h"
 #include "session/Redraw.h"
 #include "session/TimeOps.h"
+#include "tests/session/RecordingSessionView.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/FakeUi.h"
 
@@ -21,22 +22,12 @@ using namespace lunavex;
 namespace {
 
 // A view that shows nothing: these tests read the session.
-class QuietView : public SessionView {
+class QuietView : public lunavex::testing::QuietSessionView {
 public:
     int saveEnabled = -1;   // last state of the save button: 1, 0, -1 untouched
-    void ShowTimeLine(const std::string&) override {}
-    void ShowDates(const Session&) override {}
-    void ShowEntry(const Session&) override {}
     MoonTexts ShowMoonData(const Session&) override { return {"Full moon, 99.9%", "[0] 1 day"}; }
-    void ShowDeltaT(const std::string&) override {}
-    void ShowEclipseReport(const std::string&) override {}
-    void ShowNowMode(bool) override {}
-    void ShowHistory(const Session&) override {}
-    void ShowLog(const Session&) override {}
-    void ShowChoices(const Session&) override {}
     void EnableSaveState() override { saveEnabled = 1; }
     void DisableSaveState() override { saveEnabled = 0; }
-    void SetTheFocus() override {}
 };
 
 std::string ReadFile(const std::filesystem::path& path)

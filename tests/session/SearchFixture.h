@@ -6,6 +6,7 @@
 #include "session/TimeOps.h"
 
 #include "platform/shell/NumberSettings.h"
+#include "tests/session/RecordingSessionView.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/FakeUi.h"
 
@@ -16,7 +17,7 @@
 
 namespace lunavex::testing {
 
-class SearchView : public SessionView {
+class SearchView : public QuietSessionView {
 public:
     std::string eclipseReport;
     std::string entry;
@@ -24,17 +25,9 @@ public:
     bool nowMode = false;
     int focusCalls = 0;
 
-    void ShowTimeLine(const std::string&) override {}
-    void ShowDates(const Session&) override {}
     void ShowEntry(const Session& s) override { entry = s.EntryText; }
-    MoonTexts ShowMoonData(const Session&) override { return {}; }
-    void ShowDeltaT(const std::string&) override {}
     void ShowEclipseReport(const std::string& text) override { eclipseReport = text; }
     void ShowNowMode(bool on) override { nowMode = on; }
-    void ShowHistory(const Session&) override {}
-    void ShowLog(const Session&) override {}
-    void ShowChoices(const Session&) override {}
-    void EnableSaveState() override {}
     void SetTheFocus() override { ++focusCalls; }
     void ShowSearching(bool on) override { searching.push_back(on); }
 };
