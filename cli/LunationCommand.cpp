@@ -4,8 +4,8 @@
 //   lunavex-cli lunation [--calendar arc|vk|dvg|llt|qlw] [--lunation N | --from ENTRY]
 //                        [--zone Z] [--greenwich] [--json | --png FILE]
 #include "Command.h"
+#include "CommandLine.h"
 #include "EntryOption.h"
-#include "LunationArgs.h"
 #include "ShowOutput.h"
 #include "StderrDialogs.h"
 
@@ -87,50 +87,49 @@ int16_t CalendarOfKey(const std::string& text)
     return -1;
 }
 
-bool ParseLunationArguments(const std::vector<std::string>& args, LunationOptions& o, std::ostream& err)
+constexpr OptionSpec kLunationOptions[] = {
+    {"--calendar", OptionKind::Value}, {"--lunation", OptionKind::Value}, {"--from", OptionKind::Value},
+    {"--zone", OptionKind::Value},     {"--greenwich", OptionKind::Flag}, {"--json", OptionKind::Flag},
+    {"--png", OptionKind::FileName},
+};
+
+// Reads the arguments; on a problem sets the error of line and returns false.
+bool ParseLunationArguments(const std::vector<std::string>& args, LunationOptions& o, CommandLine& line)
 {
-    auto fail = [&err](const std::string& message) {
-        err << "lunavex-cli lunation: " << message << '\n';
+    if (!line.read(args))
         return false;
-    };
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--greenwich") {
-            o.greenwich = true;
-        } else if (a == "--json") {
-            o.json = true;
-        } else if (a == "--calendar" || a == "--lunation" || a == "--from" || a == "--zone" || a == "--png") {
-            if (i + 1 >= args.size())
-                return fail(a + " needs a value");
-            const std::string& value = args[++i];
-            if (a == "--calendar") {
-                o.calendar = CalendarOfKey(value);
-                if (o.calendar < 0)
-                    return fail("unknown calendar '" + value + "' (arc, vk, dvg, llt or qlw)");
-            } else if (a == "--lunation") {
-                o.lunation = parseWhole(value);
-                if (!o.lunation)
-                    return fail("--lunation needs a whole number, not '" + value + "'");
-            } else if (a == "--from") {
-                o.from = value;
-            } else if (a == "--zone") {
-                o.zoneIndex = static_cast<int16_t>(ShowZoneIndexOf(value));
-                if (o.zoneIndex < 0)
-                    return fail("unknown time zone '" + value +
-                                "' (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-            } else {
-                if (value.empty())
-                    return fail("--png needs a file name");
-                o.png = value;
-            }
-        } else {
-            return fail("unknown argument '" + a + "'");
-        }
+    o.greenwich = line.has("--greenwich");
+    o.json = line.has("--json");
+    if (const std::string* calendar = line.value("--calendar")) {
+        o.calendar = CalendarOfKey(*calendar);
+        if (o.calendar < 0)
+            return line.mistake("unknown calendar " + Quoted(*calendar) + " (arc, vk, dvg, llt or qlw)");
     }
-    if (o.lunation && o.from)
-        return fail("--lunation and --from exclude each other");
+    if (const std::string* zone = line.value("--zone")) {
+        o.zoneIndex = static_cast<int16_t>(ShowZoneIndexOf(*zone));
+        if (o.zoneIndex < 0)
+            return line.mistake("unknown time zone " + Quoted(*zone) +
+                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
+    }
+    if (const std::string* from = line.value("--from"))
+        o.from = *from;
+    if (const std::string* png = line.value("--png"))
+        o.png = *png;
+    const std::string* lunation = line.value("--lunation");
+    if (lunation && o.from)
+        return line.mistake("--lunation and --from exclude each other");
     if (o.json && o.png)
-        return fail("--json and --png exclude each other");
+        return line.mistake("--json and --png exclude each other");
+    if (lunation) {
+        const std::optional<int64_t> n =
+            line.whole("--lunation", *lunation,
+                       WholeRange{EarliestLunationShown, LatestLunationShown, "a whole number",
+                                  "This is the earliest lunation which can be displayed.",
+                                  "This is the latest lunation which can be displayed."});
+        if (!n)
+            return false;   // 2 malformed, 1 outside the lunations shown, however large
+        o.lunation = static_cast<int32_t>(*n);
+    }
     return true;
 }
 
@@ -178,7 +177,7 @@ void PrintJson(const LunationPage& page, std::ostream& out)
 // The window itself, without a screen: a fresh main window at the
 // instant, "Display lunation with" pressed, the page stepped to the
 // lunation asked for and drawn offscreen.
-int WritePng(const LunationOptions& o, int32_t lunation, double ajd, std::ostream& err)
+int WritePng(const LunationOptions& o, int32_t lunation, double ajd, CommandLine& line, std::ostream& err)
 {
     ui::Application app;
     StderrDialogs dialogs("lunation");
@@ -203,29 +202,22 @@ int WritePng(const LunationOptions& o, int32_t lunation, double ajd, std::ostrea
         calendar.DrawLunationCalendar();
     }
     std::string error;
-    if (!gui::SaveCalendarPng(calendar, *o.png, 1.0, &error)) {
-        err << "lunavex-cli lunation: " << error << '\n';
-        return kExitFailure;
-    }
-    return kExitOk;
+    if (!gui::SaveCalendarPng(calendar, *o.png, 1.0, &error))
+        return line.refuse(Printable(error), err);
+    return kExitOk;   // the picture is all there is: nothing on stdout
 }
 #endif
 
 int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
-    for (const std::string& a : args) {
-        if (a == "--help" || a == "-h") {
-            out << "usage: lunavex-cli " << kUsage << "\n\n" << kHelp;
-            return kExitOk;
-        }
-    }
     LunationOptions o;
-    if (!ParseLunationArguments(args, o, err))
-        return kExitUsage;
+    CommandLine line("lunation", kLunationOptions);
+    if (!ParseLunationArguments(args, o, line))
+        return line.report(err);   // 2 usage mistake, 1 a lunation out of range
 #if !defined(LUNAVEX_CLI_PNG)
     if (o.png) {
-        err << "lunavex-cli lunation: --png needs the program built with Qt\n";
-        return kExitUsage;
+        line.mistake("--png needs the program built with Qt");
+        return line.report(err);
     }
 #endif
 
@@ -240,24 +232,14 @@ int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::os
     double ajd = 0;
     int32_t n = 0;
     if (o.lunation) {
-        n = *o.lunation;
-        if (n < EarliestLunationShown) {
-            err << "lunavex-cli lunation: This is the earliest lunation which can be displayed.\n";
-            return kExitFailure;
-        }
-        if (n > LatestLunationShown) {
-            err << "lunavex-cli lunation: This is the latest lunation which can be displayed.\n";
-            return kExitFailure;
-        }
+        n = *o.lunation;   // within the lunations shown
         ajd = PhaseInstantUT(n, kPhaseNewMoon) + 1.0;
     } else {
         if (o.from) {
             const DateEntryReading reading =
                 ReadEntryOption(*o.from, EntryScale{o.zoneIndex, o.greenwich, CalCE}, numbers.separators());
-            if (!reading.message.empty()) {
-                err << "lunavex-cli lunation: " << reading.message << '\n';
-                return kExitFailure;
-            }
+            if (!reading.message.empty())
+                return line.refuse(reading.message, err);
             ajd = reading.ajd;
         } else {
             ajd = AjdOfNow(session, clock);
@@ -267,7 +249,7 @@ int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::os
 
     if (o.png) {
 #if defined(LUNAVEX_CLI_PNG)
-        return WritePng(o, n, ajd, err);
+        return WritePng(o, n, ajd, line, err);
 #endif
     }
     const PageTimeScale scale{o.greenwich, TimeZoneMinutes(session)};

@@ -4,6 +4,7 @@
 //   lunavex-cli move UNIT [--back] [--times N] [--from ENTRY] [--zone Z]
 //                         [--greenwich] [--trace] [--json]
 #include "Command.h"
+#include "CommandLine.h"
 #include "EntryOption.h"
 #include "ShowOutput.h"
 #include "StderrDialogs.h"
@@ -18,7 +19,6 @@
 #include "session/Move.h"
 #include "session/TimeOps.h"
 
-#include <charconv>
 #include <clocale>
 #include <optional>
 #include <ostream>
@@ -81,86 +81,67 @@ struct MoveArguments {
     EntryScale scale;
     bool trace = false;
     bool json = false;
-    bool help = false;
 };
 
-// Reads the arguments; on a mistake writes one line to err and returns false.
-bool ParseMoveArguments(const std::vector<std::string>& args, MoveArguments& a, std::ostream& err)
+constexpr OptionSpec kMoveOptions[] = {
+    {"--back", OptionKind::Flag},  {"--times", OptionKind::Value},    {"--from", OptionKind::Value},
+    {"--zone", OptionKind::Value}, {"--greenwich", OptionKind::Flag}, {"--trace", OptionKind::Flag},
+    {"--json", OptionKind::Flag},
+};
+
+// The most steps one run makes: a hundred million minutes are some 190 years.
+constexpr int64_t kMostSteps = 100000000;
+
+// Reads the arguments; on a problem sets the error of line and returns false.
+bool ParseMoveArguments(const std::vector<std::string>& args, MoveArguments& a, CommandLine& line)
 {
-    auto mistake = [&err](const std::string& text) {
-        err << "lunavex-cli move: " << text << '\n';
+    if (!line.read(args))
         return false;
-    };
-    std::vector<std::string> words;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.rfind("-", 0) != 0 || arg.size() == 1) {
-            words.push_back(arg);
-        } else if (arg == "--help" || arg == "-h") {
-            a.help = true;
-        } else if (arg == "--back") {
-            a.back = true;
-        } else if (arg == "--trace") {
-            a.trace = true;
-        } else if (arg == "--json") {
-            a.json = true;
-        } else if (arg == "--greenwich") {
-            a.scale.greenwich = true;
-        } else if (arg == "--times" || arg == "--from" || arg == "--zone") {
-            if (i + 1 >= args.size())
-                return mistake(arg + " needs a value");
-            const std::string& value = args[++i];
-            if (arg == "--times") {
-                long long n = 0;
-                const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-                if (value.empty() || ec != std::errc() || ptr != value.data() + value.size() || n < 1 ||
-                    n > 100000000)
-                    return mistake("--times takes a whole number from 1 to 100000000, not '" + value + "'");
-                a.times = n;
-            } else if (arg == "--from") {
-                a.from = value;
-            } else {
-                const int k = ShowZoneIndexOf(value);
-                if (k < 0)
-                    return mistake("unknown time zone '" + value +
-                                   "' (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-                a.scale.zoneIndex = static_cast<int16_t>(k);
-            }
-        } else {
-            return mistake("unknown argument '" + arg + "'");
-        }
+    a.back = line.has("--back");
+    a.trace = line.has("--trace");
+    a.json = line.has("--json");
+    a.scale.greenwich = line.has("--greenwich");
+    if (const std::string* times = line.value("--times")) {
+        constexpr std::string_view outside = "--times takes a whole number from 1 to 100000000, not {}";
+        const std::optional<int64_t> n = line.whole(
+            "--times", *times, WholeRange{1, kMostSteps, "a whole number from 1 to 100000000", outside, outside});
+        if (!n)
+            return false;
+        a.times = *n;
     }
-    if (a.help)
-        return true;
-    if (words.empty())
-        return mistake("a UNIT is needed, e.g. day or \"1 CE month\" (see lunavex-cli move --help)");
+    if (const std::string* from = line.value("--from"))
+        a.from = *from;
+    if (const std::string* zone = line.value("--zone")) {
+        const int k = ShowZoneIndexOf(*zone);
+        if (k < 0)
+            return line.mistake("unknown time zone " + Quoted(*zone) +
+                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
+        a.scale.zoneIndex = static_cast<int16_t>(k);
+    }
+    if (line.words().empty())
+        return line.mistake("a UNIT is needed, e.g. day or \"1 CE month\" (see lunavex-cli move --help)");
     std::string unit;
-    for (const std::string& w : words)
+    for (const std::string& w : line.words())
         unit += (unit.empty() ? "" : " ") + w;
     a.unit = MoveUnitOf(unit);
     if (a.unit < 0)
-        return mistake("unknown unit '" + unit + "' (see lunavex-cli move --help)");
+        return line.mistake("unknown unit " + Quoted(unit) + " (see lunavex-cli move --help)");
     return true;
 }
 
 int RunMove(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     MoveArguments a;
-    if (!ParseMoveArguments(args, a, err))
-        return kExitUsage;
-    if (a.help) {
-        PrintHelp(out);
-        return kExitOk;
-    }
+    CommandLine line("move", kMoveOptions, Words::Any);
+    if (!ParseMoveArguments(args, a, line))
+        return line.report(err);   // 2 usage mistake, 1 a step count out of range
 
     std::setlocale(LC_NUMERIC, "");   // the user's separators, as the window reads and writes them
     shell::SystemNumberSettings numbers;
     if (a.from) {
         const DateEntryReading reading = ReadEntryOption(*a.from, a.scale, numbers.separators());
-        if (!reading.message.empty()) {
-            err << "lunavex-cli move: " << reading.message << '\n';
-            return kExitFailure;
-        }
+        if (!reading.message.empty())
+            return line.refuse(reading.message, err);
     }
     ui::Application app;
     StderrDialogs dialogs("move");   // the refusal is printed from the result below
@@ -187,10 +168,8 @@ int RunMove(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         if (i > 0)
             session.EntryText.clear();   // every later step starts from the instant shown
         const MoveResult r = Move(session, services);
-        if (r.outcome != MoveOutcome::Moved) {
-            err << "lunavex-cli move: " << r.message << '\n';
-            return kExitFailure;
-        }
+        if (r.outcome != MoveOutcome::Moved)
+            return line.refuse(r.message, err);
         heading = r.heading;
         if (!a.trace)
             continue;

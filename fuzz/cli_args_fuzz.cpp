@@ -1,5 +1,6 @@
 // lunavex-cli's argument reader and number reader as functions: any
-// argument list against the option tables of its commands gives success or
+// argument list against the option tables of its commands (show, phases,
+// eclipses, convert, search, move, lunation) gives success or
 // one error with exit code 1 or 2, and the message is one printable line of
 // bounded length whatever the arguments hold.
 #include "cli/CommandLine.h"
@@ -22,7 +23,10 @@ constexpr OptionSpec kOptions[] = {
     {"--greenwich", OptionKind::Flag},      {"--json", OptionKind::Flag},
     {"--moon-picture", OptionKind::FileName}, {"--from-lunation", OptionKind::Value},
     {"--to-lunation", OptionKind::Value},   {"--count", OptionKind::Value},
-    {"--csv", OptionKind::Flag},
+    {"--csv", OptionKind::Flag},            {"--back", OptionKind::Flag},
+    {"--times", OptionKind::Value},         {"--from", OptionKind::Value},
+    {"--trace", OptionKind::Flag},          {"--calendar", OptionKind::Value},
+    {"--lunation", OptionKind::Value},      {"--png", OptionKind::FileName},
 };
 
 void check(bool ok)
@@ -72,8 +76,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         else
             checkMessage(line);
     }
-    if (const std::string* file = line.value("--moon-picture"))
-        check(!file->empty() && (*file)[0] != '-');
+    // move --times and lunation --lunation: whole numbers however large.
+    if (const std::string* n = line.value("--times")) {
+        if (const std::optional<int64_t> v =
+                line.whole("--times", *n, WholeRange{1, 100000000, "a whole number", "{}", "{}"}))
+            check(*v >= 1 && *v <= 100000000);
+        else
+            checkMessage(line);
+    }
+    if (const std::string* n = line.value("--lunation")) {
+        if (const std::optional<int64_t> v = line.whole(
+                "--lunation", *n, WholeRange{-64316, 49472, "a whole number", "earliest", "latest"}))
+            check(*v >= -64316 && *v <= 49472);
+        else
+            checkMessage(line);
+    }
+    for (const char* option : {"--moon-picture", "--png"}) {
+        if (const std::string* file = line.value(option))
+            check(!file->empty() && (*file)[0] != '-');
+    }
     // The number readers agree with themselves on every argument.
     for (const std::string& a : args) {
         const DecimalReading d = ReadDecimal(a);

@@ -6,12 +6,17 @@
 #include "lunation/frmCalendar.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace lunavex::gui {
@@ -86,9 +91,30 @@ bool SaveCalendarPng(frmCalendar& form, const std::string& path, double scale, s
         QPainter painter(&image);
         window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
-    if (!image.save(QString::fromStdString(path), "PNG")) {
+    // Encoded in memory, then written with every write and the close
+    // checked: a full disk is no success, and the encoder has nothing of
+    // its own to say on stderr.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
         if (error)
-            *error = "cannot write " + path;
+            *error = "cannot encode the picture";
+        return false;
+    }
+    errno = 0;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    bool written = file != nullptr;
+    if (file) {
+        const size_t size = static_cast<size_t>(png.size());
+        written = std::fwrite(png.constData(), 1, size, file) == size;
+        written = std::fflush(file) == 0 && written;
+        written = std::fclose(file) == 0 && written;
+    }
+    const int reason = errno;
+    if (!written) {
+        if (error)
+            *error = "cannot write " + path + (reason ? std::string(" (") + std::strerror(reason) + ")" : "");
         return false;
     }
     return true;

@@ -102,6 +102,43 @@ TEST(CliTable, ArgumentsToExitCodes)
         {{"show", "--ajd", "2451545", "--moon-picture", "/nonexistent-folder/x.png"}, 1,
          "lunavex-cli show: cannot write /nonexistent-folder/x.png"},
         {{"show", "--ajd", "2451545", "--moon-picture", "/dev/full"}, 1, "lunavex-cli show: cannot write /dev/full"},
+        // move: a step count is a number like any other.
+        {{"move", "day", "--from", "2001-01-31 CE", "--times", "+2"}, 0, ""},
+        {{"move", "day", "--times", "1.5"}, 2, "lunavex-cli move: --times takes a whole number from 1 to 100000000"},
+        {{"move", "day", "--times", "-x"}, 2, "lunavex-cli move: --times takes a whole number"},
+        {{"move", "day", "--times", "0"}, 1,
+         "lunavex-cli move: --times takes a whole number from 1 to 100000000, not '0'"},
+        {{"move", "day", "--times", "99999999999999999999"}, 1,
+         "lunavex-cli move: --times takes a whole number from 1 to 100000000, not '99999999999999999999'"},
+        {{"move", "day", "--times", huge}, 1,
+         "lunavex-cli move: --times takes a whole number from 1 to 100000000, not '777"},
+        {{"move", "day", "--back", "--back"}, 2, "lunavex-cli move: --back is given twice"},
+        {{"move", "day", "--times", "2", "--times", "3"}, 2, "lunavex-cli move: --times is given twice"},
+        {{"move", "day", "--bogus"}, 2, "lunavex-cli move: unknown argument '--bogus'"},
+        {{"move", "day", "--png", "-x"}, 2, "lunavex-cli move: unknown argument '--png'"},
+        {{"move", "day\x1b[2J"}, 2, "lunavex-cli move: unknown unit 'day\\x1b[2J'"},
+        {{"move", "day", "--zone", std::string(131000, 'x')}, 2, "lunavex-cli move: unknown time zone 'xxxxxxxx"},
+        {{"move", "day", "--from", "7000-01-01 CE"}, 1, "lunavex-cli move: "},
+        // lunation: the lunation number however large; the picture's file name.
+        {{"lunation", "--lunation", "+24"}, 0, ""},
+        {{"lunation", "--lunation", "2.5"}, 2, "lunavex-cli lunation: --lunation takes a whole number, not '2.5'"},
+        {{"lunation", "--lunation", "1e3"}, 2, "lunavex-cli lunation: --lunation takes a whole number, not '1e3'"},
+        {{"lunation", "--lunation", "99999999999999999999"}, 1,
+         "lunavex-cli lunation: This is the latest lunation which can be displayed."},
+        {{"lunation", "--lunation", "-99999999999999999999"}, 1,
+         "lunavex-cli lunation: This is the earliest lunation which can be displayed."},
+        {{"lunation", "--lunation", huge}, 1, "lunavex-cli lunation: This is the latest lunation"},
+        {{"lunation", "--json", "--json"}, 2, "lunavex-cli lunation: --json is given twice"},
+        {{"lunation", "--calendar", "vk", "--calendar", "arc"}, 2, "lunavex-cli lunation: --calendar is given twice"},
+        {{"lunation", "--times", "3"}, 2, "lunavex-cli lunation: unknown argument '--times'"},
+        {{"lunation", "24"}, 2, "lunavex-cli lunation: unexpected argument '24'"},
+        {{"lunation", "--png", "-x"}, 2, "lunavex-cli lunation: --png needs a file name, not '-x'"},
+        {{"lunation", "--png", ""}, 2, "lunavex-cli lunation: --png needs a file name"},
+        {{"lunation", "--png"}, 2, "lunavex-cli lunation: --png needs a file name"},
+        {{"lunation", "--calendar", "vk\n"}, 2, "lunavex-cli lunation: unknown calendar 'vk\\n'"},
+        {{"lunation", "--lunation", "0", "--png", "/nonexistent-folder/x.png"}, 1,
+         "lunavex-cli lunation: cannot write /nonexistent-folder/x.png"},
+        {{"lunation", "--lunation", "0", "--png", "/dev/full"}, 1, "lunavex-cli lunation: cannot write /dev/full"},
     };
     for (const Case& c : cases)
         ExpectCase(c);
@@ -109,7 +146,7 @@ TEST(CliTable, ArgumentsToExitCodes)
 
 TEST(CliTable, EveryCommandHasHelp)
 {
-    for (const char* command : {"show", "phases", "eclipses", "convert", "search"}) {
+    for (const char* command : {"show", "phases", "eclipses", "convert", "search", "move", "lunation"}) {
         const ExecResult r = ExecCli({command, "--help"});
         EXPECT_EQ(r.exitCode, 0) << command;
         EXPECT_EQ(r.err, "") << command;
@@ -119,7 +156,7 @@ TEST(CliTable, EveryCommandHasHelp)
     // The program's help lists every command with one example.
     const ExecResult all = ExecCli({"--help"});
     EXPECT_EQ(all.exitCode, 0);
-    for (const char* command : {"show", "phases", "eclipses", "convert", "search"}) {
+    for (const char* command : {"show", "phases", "eclipses", "convert", "search", "move", "lunation"}) {
         EXPECT_NE(all.out.find(std::string("  lunavex-cli ") + command + " "), std::string::npos) << command;
         EXPECT_NE(all.out.find(std::string("e.g. lunavex-cli ") + command + " "), std::string::npos) << command;
     }
@@ -137,6 +174,10 @@ TEST(CliTable, LostOutputIsAnError)
         {"eclipses", "--from-lunation", "0", "--to-lunation", "40"},
         {"convert", "2001-12-31 CE"},
         {"search", "full", "--from", "2451545 AJD"},
+        {"move", "day", "--from", "2001-01-31 CE", "--trace"},
+        {"move", "day", "--from", "2001-01-31 CE", "--json"},
+        {"lunation", "--lunation", "24"},
+        {"lunation", "--lunation", "24", "--json"},
         {"show", "--help"},
         {"--help"},
     };
