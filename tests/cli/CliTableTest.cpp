@@ -26,6 +26,11 @@ void ExpectCase(const Case& c, Stdout mode = Stdout::File)
     for (const auto& a : c.args)
         joined += (a.size() > 40 ? a.substr(0, 40) + "..." : a) + " ";
     const ExecResult r = ExecCli(c.args, mode);
+    // The build without Qt (the sanitizer build of the core) draws no
+    // lunation page: rows that reach the drawing are not its to check.
+    if (r.exitCode == 2 && r.err == "lunavex-cli lunation: --png needs the program built with Qt\n" &&
+        c.errStart.rfind("lunavex-cli lunation: --png", 0) != 0)
+        return;
     EXPECT_EQ(r.exitCode, c.exitCode) << joined << "\n" << r.err;
     if (c.exitCode == 0) {
         EXPECT_EQ(r.err, "") << joined;
