@@ -2,8 +2,8 @@
 # The Qt window's tests (tests/gui) under AddressSanitizer and
 # UndefinedBehaviorSanitizer: a sanitizer build that includes Qt, in
 # build/sanitize-gui, with tools/lsan-qt.supp for fontconfig's process-long
-# allocations. Separate from tools/test.sh because the whole program built
-# once more with the sanitizers takes long on a small machine.
+# allocations. tools/test.sh runs it last; on its own it builds only the
+# gui test executables and what they link.
 #   tools/test-gui-asan.sh            build and run every gui test
 #   tools/test-gui-asan.sh REGEX      only the tests whose names match
 set -euo pipefail

@@ -25,3 +25,6 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build/release -j "$jobs" --output-on-
 echo "== fuzz smoke (every target a few seconds on its corpus)"
 fuzz/build.sh
 fuzz/run.sh 5
+
+echo "== window tests under ASan/UBSan"
+tools/test-gui-asan.sh
