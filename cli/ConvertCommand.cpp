@@ -13,6 +13,7 @@
 // --greenwich. An entry the window refuses, a day count that is no number
 // and a result outside -3200-01-01 .. 6000-01-01 CE: the window's message
 // on stderr, exit code 1.
+#include "CliSession.h"
 #include "Command.h"
 #include "CommandLine.h"
 #include "EntryOption.h"
@@ -122,20 +123,10 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
 
     std::setlocale(LC_NUMERIC, "");   // the user's separators, as the window reads and writes them
-    ui::Application app;
-    StderrDialogs dialogs("convert");   // the refusal is printed from the result below
-    app.setDialogs(&dialogs);
-    shell::SystemClock clock;
-    shell::SystemNumberSettings numbers;
-    shell::SpawnLauncher launcher;
-    Session session;
-    frmMain form(app, session, MainServices{&clock, &numbers, &launcher, shell::ProgramFolder()});
-    form.load();   // no saved state is read: start-up shows the clock's instant
-
-    const SessionServices& services = form.services();
-    ChangeTimeZone(session, services, a.scale.zoneIndex);
-    if (a.scale.greenwich)
-        ChangeTimeScale(session, services, true);
+    CliSession cli("convert", a.scale.zoneIndex, a.scale.greenwich);   // the refusal is printed from the result below
+    Session& session = cli.session;
+    frmMain& form = cli.form;
+    const SessionServices& services = cli.services();
     session.EntryCalendarIndex = a.scale.entryCalendarIndex;
     form.HighlightEntryCalendar();
     session.EntryText = *a.entry;

@@ -3,6 +3,7 @@
 //
 //   lunavex-cli lunation [--calendar arc|vk|dvg|llt|qlw] [--lunation N | --from ENTRY]
 //                        [--zone Z] [--greenwich] [--json | --png FILE]
+#include "CliSession.h"
 #include "Command.h"
 #include "CommandLine.h"
 #include "EntryOption.h"
@@ -179,19 +180,10 @@ void PrintJson(const LunationPage& page, std::ostream& out)
 // lunation asked for and drawn offscreen.
 int WritePng(const LunationOptions& o, int32_t lunation, double ajd, CommandLine& line, std::ostream& err)
 {
-    ui::Application app;
-    StderrDialogs dialogs("lunation");
-    app.setDialogs(&dialogs);
-    shell::SystemClock clock;
-    shell::SystemNumberSettings numbers;
-    shell::SpawnLauncher launcher;
-    Session session;
-    frmMain form(app, session, MainServices{&clock, &numbers, &launcher, shell::ProgramFolder()});
-    form.load();
-    const SessionServices& services = form.services();
-    ChangeTimeZone(session, services, o.zoneIndex);
-    if (o.greenwich)
-        ChangeTimeScale(session, services, true);
+    CliSession cli("lunation", o.zoneIndex, o.greenwich);
+    Session& session = cli.session;
+    frmMain& form = cli.form;
+    const SessionServices& services = cli.services();
     ShowInstant(session, services, ajd);
     session.MonthCalendarIndex = o.calendar;
     form.cmdDisplayCalendar_Click();

@@ -3,6 +3,7 @@
 //
 //   lunavex-cli move UNIT [--back] [--times N] [--from ENTRY] [--zone Z]
 //                         [--greenwich] [--trace] [--json]
+#include "CliSession.h"
 #include "Command.h"
 #include "CommandLine.h"
 #include "EntryOption.h"
@@ -143,19 +144,10 @@ int RunMove(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         if (!reading.message.empty())
             return line.refuse(reading.message, err);
     }
-    ui::Application app;
-    StderrDialogs dialogs("move");   // the refusal is printed from the result below
-    app.setDialogs(&dialogs);
-    shell::SystemClock clock;
-    shell::SpawnLauncher launcher;   // no web label is ever clicked here
-    Session session;
-    frmMain form(app, session, MainServices{&clock, &numbers, &launcher, shell::ProgramFolder()});
-    form.load();   // no saved state is read: start-up shows the clock's instant
-
-    const SessionServices& services = form.services();
-    ChangeTimeZone(session, services, a.scale.zoneIndex);
-    if (a.scale.greenwich)
-        ChangeTimeScale(session, services, true);
+    CliSession cli("move", a.scale.zoneIndex, a.scale.greenwich);   // the refusal is printed from the result below
+    Session& session = cli.session;
+    frmMain& form = cli.form;
+    const SessionServices& services = cli.services();
     session.MoveStepIndex = a.unit;
     session.MoveBack = a.back;
     session.Repeatedly = false;

@@ -3,6 +3,7 @@
 //
 //   lunavex-cli search TARGET... [--previous] [--from ENTRY] [--count N]
 //                      [--zone Z] [--greenwich] [--csv | --json]
+#include "CliSession.h"
 #include "Command.h"
 #include "CommandLine.h"
 
@@ -216,12 +217,7 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return line.report(err);   // 2 usage mistake, 1 a count out of range
 
     std::setlocale(LC_NUMERIC, "");   // the user's separators for the Julian date lines
-    ui::Application app;
-    StderrDialogs dialogs("search");   // a message ends the run; printed after the results
-    app.setDialogs(&dialogs);
-    shell::SystemClock clock;
     shell::SystemNumberSettings numbers;
-    shell::SpawnLauncher launcher;     // no web label is ever clicked here
     if (options.hasFrom) {
         const DateEntryReading reading = ReadEntryOption(
             options.from, EntryScale{static_cast<int16_t>(options.zoneIndex), options.greenwich, CalCE},
@@ -230,14 +226,11 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
             return line.refuse(reading.message, err);
         }
     }
-    Session session;
-    frmMain form(app, session, MainServices{&clock, &numbers, &launcher, shell::ProgramFolder()});
-    form.load();   // start-up: no saved state is read, so it runs "Now"
-
-    const SessionServices& services = form.services();
-    ChangeTimeZone(session, services, static_cast<int16_t>(options.zoneIndex));
-    if (options.greenwich)
-        ChangeTimeScale(session, services, true);
+    CliSession cli("search", static_cast<int16_t>(options.zoneIndex), options.greenwich);
+    Session& session = cli.session;
+    frmMain& form = cli.form;
+    StderrDialogs& dialogs = cli.dialogs;   // a message ends the run; printed after the results
+    const SessionServices& services = cli.services();
     if (options.hasFrom)
         session.EntryText = options.from;   // read by the first search as the entry box
     session.SearchPrevious = options.previous;

@@ -7,6 +7,7 @@
 // Without --ajd the instant is the computer clock's ("Now"). --zone takes a
 // time-zone entry with or without blanks (GMT+05:30, "GMT - 10:00", GMT);
 // the default is GMT, and the time scale is Local unless --greenwich.
+#include "CliSession.h"
 #include "Command.h"
 #include "CommandLine.h"
 
@@ -193,20 +194,11 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return line.report(err);   // 2 usage mistake, 1 instant out of range
 
     std::setlocale(LC_NUMERIC, "");   // the user's separators for the Julian date lines
-    ui::Application app;
-    StderrDialogs dialogs("show");     // message boxes: one line each on stderr, after the output
-    app.setDialogs(&dialogs);
-    shell::SystemClock clock;
-    shell::SystemNumberSettings numbers;
-    shell::SpawnLauncher launcher;     // no web label is ever clicked here
-    Session session;
-    frmMain form(app, session, MainServices{&clock, &numbers, &launcher, shell::ProgramFolder()});
-    form.load();   // start-up: no saved state is read, so it runs "Now"
-
-    const SessionServices& services = form.services();
-    ChangeTimeZone(session, services, static_cast<int16_t>(options.zoneIndex));
-    if (options.greenwich)
-        ChangeTimeScale(session, services, true);
+    CliSession cli("show", static_cast<int16_t>(options.zoneIndex), options.greenwich);
+    Session& session = cli.session;
+    frmMain& form = cli.form;
+    StderrDialogs& dialogs = cli.dialogs;   // message boxes: one line each on stderr, after the output
+    const SessionServices& services = cli.services();
     if (options.ajd)
         ShowInstant(session, services, *options.ajd);
     else
