@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -154,15 +156,53 @@ TEST(ConvertCommand, UsageMistakesAndHelp)
     EXPECT_EQ(help.out.rfind("usage: lunavex-cli convert ENTRY [--plus DAYS | --minus DAYS]", 0), 0u) << help.out;
 }
 
+// A German locale for the child process: the machine's own when it has one
+// compiled, else one compiled into a temporary folder from the C library's
+// locale sources (LOCPATH), removed at the end of the program. Empty when
+// neither can be had.
+std::string GermanLocaleEnvironment()
+{
+    struct TemporaryFolder {
+        std::string path;
+        ~TemporaryFolder()
+        {
+            if (!path.empty())
+                std::filesystem::remove_all(path);
+        }
+    };
+    static TemporaryFolder compiled;
+    const std::string machine = "LC_ALL=de_DE.UTF-8 TZ=UTC";
+    const auto speaksGerman = [](const std::string& env) {
+        const CliResult probe = lunavex::cli::test::runCli({"show", "--ajd", "2451545"}, env);
+        return probe.out.find("2.451.545,0000 AJD") != std::string::npos;
+    };
+    if (speaksGerman(machine))
+        return machine;
+    char folder[] = "/tmp/lunavex_locale_XXXXXX";
+    if (mkdtemp(folder) == nullptr)
+        return "";
+    compiled.path = folder;
+    const std::string compile = std::string("localedef -i de_DE -f UTF-8 '") + folder
+                                + "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(compile.c_str()) != 0)
+        return "";
+    const std::string own = std::string("LOCPATH='") + folder + "' " + machine;
+    return speaksGerman(own) ? own : "";
+}
+
 TEST(ConvertCommand, NumberSettingsOfTheUser)
 {
-    // A German locale, when the machine has one: the AJD line and the entry
-    // read with "." for thousands and "," for decimals.
-    const CliResult probe = lunavex::cli::test::runCli({"show", "--ajd", "2451545"}, "LC_ALL=de_DE.UTF-8 TZ=UTC");
-    if (probe.out.find("2.451.545,0000 AJD") == std::string::npos)
-        GTEST_SKIP() << "no de_DE.UTF-8 locale here";
-    const CliResult r = Convert({"2.451.545,5000 AJD", "--plus", "0,5"}, "LC_ALL=de_DE.UTF-8 TZ=UTC");
+    // The AJD line and the entry read with "." for thousands and "," for
+    // decimals under a German locale, and the entry written that way converts.
+    const std::string german = GermanLocaleEnvironment();
+    if (german.empty())
+        GTEST_SKIP() << "no de_DE.UTF-8 locale here and localedef could not make one";
+    const CliResult r = Convert({"2.451.545,5000 AJD", "--plus", "0,5"}, german);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(TextValue(r.out, "Astronomical Julian date:"), "2.451.546,0000 AJD");
     EXPECT_EQ(TextValue(r.out, "History:"), "2002-01-01 CE 12:00 (local = GMT)");
+    // The English reading of the same text is a different number, refused or
+    // not, never silently the German one.
+    const CliResult english = Convert({"2.451.545,5000 AJD", "--plus", "0,5"});
+    EXPECT_NE(TextValue(english.out, "Astronomical Julian date:"), "2.451.546,0000 AJD");
 }

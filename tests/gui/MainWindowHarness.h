@@ -73,10 +73,7 @@ inline std::filesystem::path SaveShot(const QImage& image, const std::string& fi
 // The screenshot of a widget as it is drawn, saved as `file` in the working folder.
 inline std::filesystem::path Shot(QWidget& w, const std::string& file)
 {
-    const std::filesystem::path shot = std::filesystem::absolute(file);
-    EXPECT_TRUE(w.grab().save(QString::fromStdString(shot.string()))) << shot;
-    std::cout << "screenshot: " << shot << " (" << w.width() << " x " << w.height() << ")\n";
-    return shot;
+    return SaveShot(w.grab().toImage(), file);
 }
 
 // What a test may change in the making of the window; every part may stay empty.
