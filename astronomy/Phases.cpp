@@ -4,6 +4,7 @@
 #include "astronomy/LunarTheory.h"
 
 #include <array>
+#include <cstddef>
 
 namespace lunavex {
 
@@ -23,7 +24,7 @@ struct PhaseMemo {
     };
     std::array<Place, 16> places{};
 
-    static size_t indexOf(int32_t lunation, int phase)
+    static std::size_t indexOf(int32_t lunation, int phase)
     {
         return (static_cast<uint32_t>(lunation) * 4u + static_cast<uint32_t>(phase)) & 15u;
     }
