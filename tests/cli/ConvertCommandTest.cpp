@@ -200,7 +200,12 @@ TEST(ConvertCommand, NumberSettingsOfTheUser)
     const CliResult r = Convert({"2.451.545,5000 AJD", "--plus", "0,5"}, german);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(TextValue(r.out, "Astronomical Julian date:"), "2.451.546,0000 AJD");
-    EXPECT_EQ(TextValue(r.out, "History:"), "2002-01-01 CE 12:00 (local = GMT)");
+    const std::string history = TextValue(r.out, "History:");
+    EXPECT_EQ(history, "2.451.546,0000 AJD (local = GMT)");
+    // The history entry, written with the user's separators, reads back.
+    const CliResult back = Convert({history}, german);
+    ASSERT_EQ(back.exitCode, 0) << back.err;
+    EXPECT_EQ(TextValue(back.out, "Astronomical Julian date:"), "2.451.546,0000 AJD");
     // The English reading of the same text is a different number, refused or
     // not, never silently the German one.
     const CliResult english = Convert({"2.451.545,5000 AJD", "--plus", "0,5"});
