@@ -142,7 +142,7 @@ BENCHMARK(BM_CoincidenceWorst)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_CliFourHundredTotalSolar(benchmark::State& state)
 {
     const std::string command = std::string("'") + LUNAVEX_CLI +
-                                "' search total-solar --from 2342337.5 --count 400 --csv >/dev/null 2>&1";
+                                "' search total-solar --from '1701-01-01 CE' --count 400 --csv >/dev/null 2>&1";
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("lunavex-cli failed");
