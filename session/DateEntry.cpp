@@ -161,8 +161,9 @@ int16_t CutTimeOfDay(std::string& s, double& fraction)
     if (s.find(':') == std::string::npos)
         s += "12:00";   // a date without a time means noon
     const size_t colon = s.find(':');
-    // Room for the hour before the colon and two minute digits after it.
-    if (colon < 2 || colon + 3 > s.size())
+    // Room for the hour before the colon and two minute digits after it,
+    // and nothing after them ("15:555" is a typo, not 15:55).
+    if (colon < 2 || colon + 3 != s.size())
         return EntryBadTime;
     char hh[2], mm[2] = {s[colon + 1], s[colon + 2]};
     if (IsDigit(s[colon - 2])) {
@@ -184,6 +185,23 @@ int16_t CutTimeOfDay(std::string& s, double& fraction)
     if (!(fraction >= 0.0 && fraction < 1.0))
         return EntryBadTime;   // 24:00 and beyond
     return EntryOk;
+}
+
+// The part of an entry that is read: a text in parentheses after the tag
+// is a note (a history entry's "(local = GMT+05:30)", a weekday) and none
+// of its characters count; a "(" before any tag is left for the parser to
+// refuse.
+std::string_view ReadPart(std::string_view upperText)
+{
+    const size_t open = upperText.find('(');
+    if (open == std::string_view::npos)
+        return upperText;
+    const std::string head = Without(Without(upperText.substr(0, open), ' '), ',');
+    for (std::string_view tag : kTags) {
+        if (Contains(head, tag))
+            return upperText.substr(0, open);
+    }
+    return upperText;
 }
 
 // The day number of a date text of calendar index cal (not CJD or AJD), or
@@ -284,7 +302,7 @@ DateEntryParse ParseDateEntryText(std::string_view text, const DateEntrySettings
 
     // 2. Blanks and commas go. withCommas keeps the commas for the number of
     // a Julian date, whose decimal separator may be the comma.
-    std::string withCommas = Without(out.entryText, ' ');
+    std::string withCommas = Without(ReadPart(out.entryText), ' ');
     std::string s = Without(withCommas, ',');
 
     // 3, 4. Something that begins with a digit or "-".

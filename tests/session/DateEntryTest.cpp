@@ -67,6 +67,13 @@ TEST(DateEntry, GrammarTable)
         {"2451545.25 AJD", 0, 2451545.25, CalAJD},
         {"2,451,545.5000 CJD", 0, 2451545.0, CalCJD},
         {"2451545.5 CJD (anything)", 0, 2451545.0, CalCJD},
+        // A note in parentheses after the tag is not read, whatever it holds.
+        {"2003-12-31 CE 15:55 (local = GMT+05:30)", 0, CeAjd(2003, 12, 31, 15, 55), CalCE},
+        {"2003-12-31 CE (at 10:30)", 0, ce20031231, CalCE},
+        {"2003-12-31 CE (note 5.5/6)", 0, ce20031231, CalCE},
+        {"2003-12-31 CE (AJD)", 0, ce20031231, CalCE},
+        {"2,451,545 AJD (note: x)", 0, 2451545.0, CalAJD},
+        {"2003-12-31(x) CE", 6, 0, 0},
         // Refusals with their codes.
         {"", 1, 0, 0},
         {"   ", 1, 0, 0},
@@ -86,6 +93,8 @@ TEST(DateEntry, GrammarTable)
         {"2003-12-31 CE 15:", 4, 0, 0},
         {"2003-12-31 CE 1a:30", 4, 0, 0},
         {"2003-12-31 CE 12:3x", 4, 0, 0},
+        {"2003-12-31 CE 15:555", 4, 0, 0},
+        {"2003-12-31 CE 15:55xyz", 4, 0, 0},
         {"1:30 CE", 4, 0, 0},
         {"2:", 4, 0, 0},
         {"2003/12/31 CE", 5, 0, 0},
