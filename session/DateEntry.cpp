@@ -161,9 +161,8 @@ int16_t CutTimeOfDay(std::string& s, double& fraction)
     if (s.find(':') == std::string::npos)
         s += "12:00";   // a date without a time means noon
     const size_t colon = s.find(':');
-    // Room for the hour before the colon and two minute digits after it,
-    // and nothing after them ("15:555" is a typo, not 15:55).
-    if (colon < 2 || colon + 3 != s.size())
+    // Room for the hour before the colon and two minute digits after it.
+    if (colon < 2 || colon + 3 > s.size())
         return EntryBadTime;
     char hh[2], mm[2] = {s[colon + 1], s[colon + 2]};
     if (IsDigit(s[colon - 2])) {
@@ -345,6 +344,11 @@ DateEntryParse ParseDateEntryText(std::string_view text, const DateEntrySettings
     // 8, 9. The time of day.
     double fraction = 0.0;
     if (!julian) {
+        // Nothing may follow the minutes of a time after the tag: "15:555"
+        // is a typo, not 15:55.
+        const size_t colon = s.find(':');
+        if (colon != std::string::npos && colon > p && colon + 3 < s.size())
+            return fail(EntryBadTime);
         const int16_t code = CutTimeOfDay(s, fraction);
         if (code != EntryOk)
             return fail(code);
