@@ -122,14 +122,25 @@ const std::array<MainPicture, 4> kMainPictures{{
 
 constexpr int kDaySize = 52;
 constexpr Disc kDayDisc{kDaySize, 25.5, 25.5, 24.5, true};
-// The days of the lunation calendar that have a picture of their own.
+// The numbers of the day pictures: day1.gif .. day32.gif without 8 and 24.
 constexpr std::array<int, 30> kDays{1,  2,  3,  4,  5,  6,  7,  9,  10, 11, 12, 13, 14, 15, 16,
                                     17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 32};
 
-// Elongation shown by day n: n - 1 days after new moon, modulo the mean lunation.
-double ElongationOfDay(int day)
+// The lunation day that picture n is shown on. The calendar page has 32
+// cells, cell i showing picture i + 1; cells 7 and 23 are never shown, so
+// the lunation days run 1..7 in cells 0..6, 8..22 in cells 8..22 and 23..30
+// in cells 24..31: picture n shows day n, n - 1 past 8, n - 2 past 24.
+int LunationDayOfPicture(int n)
 {
-    const double age = std::fmod(day - 1.0, kMeanSynodicMonth);
+    return n - (n > 8 ? 1 : 0) - (n > 24 ? 1 : 0);
+}
+
+// Elongation shown by picture n: its lunation day k is k - 1 days after
+// new moon (at noon of the day, on average over where in day 1 the new
+// moon falls), of a mean lunation.
+double ElongationOfDay(int n)
+{
+    const double age = LunationDayOfPicture(n) - 1.0;
     return 2.0 * kPi * age / kMeanSynodicMonth;
 }
 

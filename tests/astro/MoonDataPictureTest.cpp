@@ -403,8 +403,10 @@ TEST(MoonPictureFiles, QuartersAreLitOnTheirSide)
 
 // ---- the day pictures of the lunation calendar ------------------------------
 
-// day1.gif .. day32.gif without 8 and 24; day n shows the Moon n - 1 days
-// after new moon of a mean lunation, modulo the lunation.
+// day1.gif .. day32.gif without 8 and 24. The calendar page shows picture
+// i + 1 in cell i and never shows cells 7 and 23, so picture n is seen on
+// lunation day k = n, n - 1 past 8, n - 2 past 24; it shows the Moon k - 1
+// days after new moon of a mean lunation.
 TEST(MoonDayPictureFiles, ThirtyDaysThroughALunation)
 {
     constexpr double kSynodicMonth = 29.530588861;
@@ -451,7 +453,9 @@ TEST(MoonDayPictureFiles, ThirtyDaysThroughALunation)
                 if (r <= kDiscRadius) ++inDisc;
             }
         d.fraction = double(inDisc) / diskPixels;
-        const double age = std::fmod(n - 1.0, kSynodicMonth);
+        const int cell = n - 1;
+        const int lunationDay = cell + 1 - (cell > 7 ? 1 : 0) - (cell > 23 ? 1 : 0);
+        const double age = lunationDay - 1.0;
         d.waxing = age < kSynodicMonth / 2;
         const double e = 2 * kPi * age / kSynodicMonth;
         d.expected = (1 - std::cos(e)) / 2;
@@ -462,7 +466,7 @@ TEST(MoonDayPictureFiles, ThirtyDaysThroughALunation)
     int full = 0;   // index of the day nearest full Moon
     for (size_t i = 0; i < days.size(); ++i)
         if (days[i].expected > days[static_cast<size_t>(full)].expected) full = static_cast<int>(i);
-    EXPECT_EQ(days[static_cast<size_t>(full)].n, 16);
+    EXPECT_EQ(days[static_cast<size_t>(full)].n, 17);   // lunation day 16, 15 days after new moon
     EXPECT_EQ(days.front().lit, 0);                                   // day 1: new Moon, all dark
     EXPECT_GE(days[static_cast<size_t>(full)].fraction, 0.99);        // nearest full: all lit
     double largest = 0;
@@ -485,21 +489,20 @@ TEST(MoonDayPictureFiles, ThirtyDaysThroughALunation)
                 EXPECT_EQ(d.waxing ? d.litLeft : d.litRight, 0);
             }
         }
-        // The Moon grows to the full and shrinks after it; days 31 and 32
-        // begin the next lunation.
+        // The Moon grows to the full and shrinks after it to the end of
+        // the lunation.
         if (i == 0) continue;
         const Day& before = days[i - 1];
         if (static_cast<int>(i) <= full) {
             EXPECT_GT(d.lit, before.lit);
-        } else if (d.n <= 29) {
+        } else if (d.lit > 0) {
             EXPECT_LT(d.lit, before.lit);
-        } else if (d.n == 30) {
+        } else {
             EXPECT_LE(d.lit, before.lit);
         }
     }
-    EXPECT_EQ(days[days.size() - 3].lit, 0);   // day 30: less than 1 % lit, a dark Moon
-    EXPECT_EQ(days[days.size() - 2].lit, 0);   // day 31: the next new Moon
-    EXPECT_GT(days.back().lit, 0);             // day 32: the first crescent again
+    EXPECT_GT(days[days.size() - 2].lit, 0);   // picture 31, lunation day 29: the last crescent
+    EXPECT_EQ(days.back().lit, 0);             // picture 32, lunation day 30: less than 1 % lit, a dark Moon
     std::cout << "largest difference of sunlit share and illumination: " << largest << "\n";
 }
 
