@@ -139,6 +139,21 @@ void FormWindow::syncFocus()
     if (w && !w->hasFocus() && w->isEnabled() && w->isVisibleTo(this)) w->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+
+// Makes the font smaller until `text` is at most `width` pixels wide (a few
+// steps: the width is about proportional to the size).
+void ShrinkToWidth(QFont& font, const QString& text, int width)
+{
+    for (int step = 0; step < 4; ++step) {
+        const int advance = QFontMetrics(font).horizontalAdvance(text);
+        if (advance <= width || advance <= 0 || font.pointSizeF() <= 1.0) return;
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() * width / advance * 0.98));
+    }
+}
+
+} // namespace
+
 void FormWindow::paintEvent(QPaintEvent*)
 {
     if (!form_) return;
@@ -150,9 +165,10 @@ void FormWindow::paintEvent(QPaintEvent*)
     for (const auto& cmd : s.commands()) {
         if (const auto* t = std::get_if<ui::DrawText>(&cmd)) {
             QFont font = toQFont(t->style.font);
+            const QString text = toQString(t->text);
+            if (t->style.maxWidth > 0) ShrinkToWidth(font, text, toPixels(t->style.maxWidth));
             painter.setFont(font);
             const QFontMetrics fm(font);
-            const QString text = toQString(t->text);
             const QPoint topLeft(toPixels(t->x), toPixels(t->y));
             if (!t->style.transparent) {
                 painter.fillRect(QRect(topLeft, QSize(fm.horizontalAdvance(text), fm.height())),

@@ -178,9 +178,12 @@ void frmCalendar::DrawLunationCalendar()
     s.clear(background);
     const int w = ColumnWidth();
     const ui::TextStyle dayStyle = CellStyle(18, ui::kYellow, false);
-    const ui::TextStyle calendarStyle = CellStyle(10, kCalendarLineColour, false);
-    const ui::TextStyle weekdayStyle = CellStyle(10, kCommonEraLineColour, false);
-    const ui::TextStyle weekendStyle = CellStyle(10, kCommonEraLineColour, true);
+    ui::TextStyle calendarStyle = CellStyle(10, kCalendarLineColour, false);
+    ui::TextStyle weekdayStyle = CellStyle(10, kCommonEraLineColour, false);
+    ui::TextStyle weekendStyle = CellStyle(10, kCommonEraLineColour, true);
+    // A long line ("Moonday W1/W2/W3 Jensen") stays out of the next column.
+    for (ui::TextStyle* style : {&calendarStyle, &weekdayStyle, &weekendStyle})
+        style->maxWidth = w - CellTextGap;
     for (const LunationCell& cell : page_.cells) {
         const int x = cell.column * w + GridLeft;
         const int y = cell.row * RowHeight + GridTop;

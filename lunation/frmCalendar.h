@@ -62,6 +62,7 @@ public:
     static constexpr int RowHeight = 122;
     static constexpr int WideColumnWidth = 129;     // goddess and triday calendars
     static constexpr int NarrowColumnWidth = 110;
+    static constexpr int CellTextGap = 8;           // free pixels between a cell's lines and the next column's
     static constexpr int DayNumberOffset = 52;
     static constexpr int CalendarLineOffset = 28;   // below the day number
     static constexpr int CommonEraLineOffset = 14;  // below the calendar line

@@ -19,6 +19,8 @@ struct TextStyle {
     Colour colour = kBlack;
     bool transparent = true;    // false: the text's box is filled with background
     Colour background = kWhite;
+    int maxWidth = 0;           // in the surface's units; 0: none. A wider text
+                                // is drawn in a smaller size that fits.
 };
 
 struct DrawText {

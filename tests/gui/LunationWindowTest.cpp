@@ -130,6 +130,13 @@ protected:
                 EXPECT_GE(run, 40) << cell.commonEraLine;
             else
                 EXPECT_LT(run, 20) << cell.commonEraLine;
+            // The two text lines end before the next column's begin: the
+            // last pixels of the column stay background.
+            for (int yy = y + 52 + 28; yy < y + 52 + 28 + 14 + 18; ++yy)
+                for (int xx = x + w - 4 - frmCalendar::CellTextGap + 2; xx < x + w - 4; ++xx)
+                    ASSERT_TRUE(IsNavy(img.pixel(xx, yy)))
+                        << "day " << cell.lunationDay << " at " << xx << "," << yy << ": " << cell.calendarLine
+                        << " / " << cell.commonEraLine;
             // Today's frame: a yellow left edge down the cell; none elsewhere.
             int edge = 0;
             for (int yy = y; yy < y + 110; ++yy) edge += IsYellow(img.pixel(x - 10, yy)) ? 1 : 0;
@@ -204,7 +211,9 @@ TEST_F(LunationWindow, A30DayTridayPageWithTodayFramed)
 
 TEST_F(LunationWindow, PngOfTheDrawnPage)
 {
-    OpenThroughWidgets(24, MonthCalendarQLW, 5);
+    // Lunation 333 holds the lunar week calendar's longest lines
+    // ("Moonday W1/W2/W3 Jensen").
+    OpenThroughWidgets(333, MonthCalendarQLW, 5);
     const std::filesystem::path file = std::filesystem::absolute("lunation_png_qlw.png");
     std::string error;
     ASSERT_TRUE(gui::SaveCalendarPng(form->CalendarWindow(), file.string(), 1.0, &error)) << error;
