@@ -131,9 +131,10 @@ protected:
             else
                 EXPECT_LT(run, 20) << cell.commonEraLine;
             // The two text lines end before the next column's begin: the
-            // last pixels of the column stay background.
+            // last pixels of the column stay background (left of them, at
+            // x + w - 10, the next cell's today frame may stand).
             for (int yy = y + 52 + 28; yy < y + 52 + 28 + 14 + 18; ++yy)
-                for (int xx = x + w - 4 - frmCalendar::CellTextGap + 2; xx < x + w - 4; ++xx)
+                for (int xx = x + w - frmCalendar::CellTextGap; xx < x + w - 4; ++xx)
                     ASSERT_TRUE(IsNavy(img.pixel(xx, yy)))
                         << "day " << cell.lunationDay << " at " << xx << "," << yy << ": " << cell.calendarLine
                         << " / " << cell.commonEraLine;
