@@ -70,9 +70,32 @@ protected:
                                          << w->property("text").toString().toStdString() << " at " << r.x() << ","
                                          << r.y() << " " << r.width() << "x" << r.height() << " outside "
                                          << all.width() << "x" << all.height();
+            // Inside its parent, and clear of its visible siblings.
+            if (QWidget* parent = w->parentWidget(); parent && parent != window.get()) {
+                EXPECT_TRUE(QRect(QPoint(0, 0), parent->size()).contains(w->geometry()))
+                    << where << ": " << Name(w) << " outside its parent " << Name(parent);
+            }
+            for (QObject* o : w->parent() ? w->parent()->children() : QObjectList{}) {
+                auto* sibling = qobject_cast<QWidget*>(o);
+                if (!sibling || sibling == w || sibling->isWindow() || !sibling->isVisibleTo(window.get()) ||
+                    sibling->objectName().startsWith("qt_"))
+                    continue;
+                if (w < sibling) {   // each pair once
+                    EXPECT_FALSE(w->geometry().intersects(sibling->geometry()))
+                        << where << ": " << Name(w) << " overlaps " << Name(sibling);
+                }
+            }
             ++checked;
         }
         EXPECT_GT(checked, 60) << where;
+    }
+
+    static std::string Name(const QWidget* w)
+    {
+        const QRect r = w->geometry();
+        return std::string(w->metaObject()->className()) + " '" + w->property("text").toString().toStdString() +
+               "' " + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
     }
 
     void Shot(const std::string& name) { gui::test::Shot(*window, "main_window_" + Scale() + "x" + name + ".png"); }
