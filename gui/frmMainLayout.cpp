@@ -267,8 +267,10 @@ void LayoutMainWindow(FormWindow& window, frmMain& f)
     auto* rightHolder = new QWidget;   // fixes the right column's width
     rightHolder->setLayout(right);
     right->setContentsMargins(0, 0, 0, 0);
-    rightHolder->setMinimumWidth(kRightColumnMinWidth);
-    rightHolder->setMaximumWidth(kRightColumnWidth);
+    // At least what its groups need (the Move group is the widest), so that
+    // no group is squeezed below its contents at the window's minimum.
+    rightHolder->setMinimumWidth(std::max(kRightColumnMinWidth, right->minimumSize().width()));
+    rightHolder->setMaximumWidth(std::max(kRightColumnWidth, right->minimumSize().width()));
     columns->addWidget(rightHolder);
 
     // ---- the web links across the bottom ----
