@@ -4,13 +4,18 @@
 #include "gui/LayoutSync.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lunavex::gui {
 
@@ -44,6 +49,14 @@ void LayOutTextWindow(FormWindow& window, ui::Form& form, ui::TextBox& text,
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
     QObject::connect(escape, &QShortcut::activated, &window, [&close] { close.userClick(); });
 
+    // Wide enough for the longest line of the text (no sideways scrolling),
+    // as the screen allows.
+    int longest = 0;
+    const QFontMetrics metrics(fixed);
+    for (const QString& line : box->toPlainText().split(QChar('\n')))
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    const int frame = 2 * box->frameWidth() + 2 * static_cast<int>(box->document()->documentMargin());
+    size.setWidth(std::max(size.width(), longest + frame + box->verticalScrollBar()->sizeHint().width() + 20 + 4));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
     size = size.expandedTo(window.minimumSizeHint());

@@ -10,7 +10,9 @@
 // environment the program starts as usual, and once the first instant is
 // shown and painted it writes FILE (the picture folder, whether the Moon
 // picture was loaded, the milliseconds from main() to the first shown
-// instant), a screenshot FILE.png, and ends. It saves nothing.
+// instant, the window's size, the number of sizes of its icon, the zone,
+// scale, entry calendar and logging choice it started with), a screenshot
+// FILE.png, and ends. It saves nothing.
 #include "gui/FormWindow.h"
 #include "gui/HelpWindows.h"
 #include "gui/QtServices.h"
@@ -108,7 +110,12 @@ int main(int argc, char** argv)
             << "first_shown_ms " << ms << "\n"
             << "window " << window.width() << " " << window.height() << "\n"
             << "minimum " << window.minimumWidth() << " " << window.minimumHeight() << "\n"
-            << "model " << form.width() / app.twipsPerPixel() << " " << form.height() / app.twipsPerPixel() << "\n";
+            << "model " << form.width() / app.twipsPerPixel() << " " << form.height() / app.twipsPerPixel() << "\n"
+            << "icon_sizes " << window.windowIcon().availableSizes().size() << "\n"
+            << "zone_index " << session.TimeZoneIndex << "\n"
+            << "greenwich " << (session.Greenwich ? 1 : 0) << "\n"
+            << "entry_calendar " << session.EntryCalendarIndex << "\n"
+            << "log_results " << (session.blnLogResults ? 1 : 0) << "\n";
         shot.save(QString::fromLocal8Bit(report) + QStringLiteral(".png"));
         return out ? 0 : 1;
     }

@@ -14,6 +14,8 @@
 // The grid: 4 rows x 8 columns, cell i in row i / 8, column i % 8. Visible:
 // columns 0..6, cell 15 always, cell 31 only in a 30-day lunation; in cell
 // order they hold lunation days 1..29 (or 30).
+#include "astronomy/Constants.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -29,8 +31,8 @@ inline constexpr int16_t MonthCalendarLLT = 3;
 inline constexpr int16_t MonthCalendarQLW = 4;
 
 // The lunations a page can show (the supported instants' lunations).
-inline constexpr int32_t EarliestLunationShown = -64316;
-inline constexpr int32_t LatestLunationShown = 49472;
+inline constexpr int32_t EarliestLunationShown = kFirstLunation;
+inline constexpr int32_t LatestLunationShown = kLastLunation;
 
 inline constexpr int LunationGridRows = 4;
 inline constexpr int LunationGridColumns = 8;

@@ -9,8 +9,10 @@
 // The window is a platform/ui form: every control is a public member, so
 // the Qt binding can mirror it. Its behaviour is spread over
 //   frmMain.cpp         controls, start-up, enable/focus operations, quit
-//   frmMainView.cpp     the display: what the operations redraw
-//   frmMainHandlers.cpp the controls' handlers, each calling one operation
+//   frmMainView.cpp     the display (what the operations redraw) and the
+//                       time scale and zone handlers
+//   frmMainConvert.cpp  the date entry, "Convert", "Clear" and the history list
+//   frmMainLunation.cpp "Display lunation with" and its calendar list
 //   frmMainLog.cpp      "Log this result", the log preferences and the log viewer
 //   frmMainSearch.cpp   the search group's handler and its "Searching ..."
 //   frmMainMove.cpp     "Move", and the repeated move's Stop, Pause/Resume

@@ -1,8 +1,8 @@
 #pragma once
 // Session: everything the program knows of the user's session, as one plain
 // value. The window's controls render from it and write the user's choices
-// into it; the operations (session/Operations.h and the files beside it)
-// read and change it. Nothing here knows a window.
+// into it; the operations (session/TimeOps.h, Convert.h, Move.h, Search.h
+// and the other files beside it) read and change it. Nothing here knows a window.
 //
 // Instants are astronomical Julian dates in universal time (days from
 // Greenwich noon); time-zone offsets are minutes east of Greenwich.

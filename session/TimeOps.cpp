@@ -2,8 +2,6 @@
 
 #include "calendars/DatePr2.h"
 #include "platform/shell/Clock.h"
-#include "session/History.h"
-#include "session/LogEntry.h"
 #include "session/Redraw.h"
 #include "session/RepeatedMove.h"
 #include "session/TimeScale.h"
@@ -19,15 +17,20 @@ double AjdOfNow(const Session& s, const shell::Clock& clock)
 
 namespace {
 
-// The present instant on the display: eclipse report cleared, the clock's
-// instant taken and redrawn. Returns the entry calendar's
-// date text.
-std::string ShowPresent(Session& s, const SessionServices& services)
+// The present instant taken: eclipse report cleared, the clock's instant
+// set (not yet drawn).
+void TakePresent(Session& s, const SessionServices& services)
 {
     s.shown.eclipseReport.clear();
     services.view->ShowEclipseReport("");
     s.dblCurrentAJDate = AjdOfNow(s, *services.clock);
-    return RedrawInstant(s, services);
+}
+
+// The present instant on the display (a tick of the running clock).
+void ShowPresent(Session& s, const SessionServices& services)
+{
+    TakePresent(s, services);
+    RedrawInstant(s, services);
 }
 
 } // namespace
@@ -44,10 +47,11 @@ void Now(Session& s, const SessionServices& services)
     s.ClockRunning = true;
     services.view->ShowNowMode(true);
 
-    const std::string result = ShowPresent(s, services);
-    const std::string history = AddHistoryEntry(s, services, result, 0);
-    if (!history.empty())
-        AddLogEntry(s, services, history, "Now", "");
+    TakePresent(s, services);
+    InstantChange change;
+    change.heading = "Now";
+    change.logOnlyNewEntry = true;
+    ShowNewInstant(s, services, change);
 
     if (services.timer)
         services.timer->StartClock(ClockPeriodSecondsValue);

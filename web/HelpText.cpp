@@ -98,8 +98,12 @@ Choose a step -- 1 minute, 1 hour or 1 day; 1 month, year or century of
 the Common Era; 1 month or year of the Archetypes calendar; 1 month, year
 or cycle of the solilunar, goddess or triday calendar; 1 week, month or
 year of the lunar week calendar -- and "forward" or "back", then press
-"Move". Calendar steps are taken in the calendar itself: one CE month
-from 31 January lands on the last day of February.
+"Move". Calendar steps are taken in the calendar itself and keep the
+time of day: one CE month from 31 January lands on the last day of
+February. The lunar week day begins at 06:00, so a week, month or year of
+the lunar week calendar taken between 00:00 and 06:00 also lands exactly
+one unit on. A step that would leave -3200..6000 CE is not taken: the
+instant stays where it is and a message says why.
 With "repeatedly" ticked, "Move" keeps stepping at the refresh period you
 choose (0.2 to 5 seconds) until you press "Stop"; "Pause" holds the run
 and "Resume" carries it on. While it runs the other controls are locked.

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,10 @@ TEST_F(Desktop, F1OpensTheHelpWhichOpensTheCredits)
     ASSERT_NE(credits, nullptr);
     EXPECT_TRUE(credits->toPlainText().contains(QStringLiteral("ELP/MPP02")));
     gui::test::Shot(help->creditsWindow, "credits_window.png");
+    // Both texts read without sideways scrolling.
+    EXPECT_FALSE(text->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(credits->horizontalScrollBar()->isVisible());
+
 
     // "Help" again brings back a minimised help window; "Close" hides it.
     help->form.setWindowState(ui::WindowState::Minimized);
@@ -117,12 +122,19 @@ TEST_F(Desktop, CtrlQQuits)
 
 TEST_F(Desktop, WebLinksOpenFromTheKeyboard)
 {
-    for (ui::Label* link : {&form->lblQuorinSystems, &form->lblOnlineDocumentation}) {
-        QWidget* w = W(*link);
-        EXPECT_EQ(w->focusPolicy(), Qt::StrongFocus);
-        w->setFocus(Qt::TabFocusReason);
+    for (ui::Label* link : {&form->lblQuorinSystems, &form->lblOnlineDocumentation})
+        EXPECT_EQ(W(*link)->focusPolicy(), Qt::StrongFocus);
+    // Tab reaches both links, in turn, from the focus's first place.
+    std::set<QWidget*> reached;
+    W(form->txbDate)->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 80 && reached.size() < 2; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QApplication::processEvents();
+        QWidget* now = QApplication::focusWidget();
+        if (now == W(form->lblQuorinSystems) || now == W(form->lblOnlineDocumentation))
+            reached.insert(now);
     }
+    EXPECT_EQ(reached.size(), 2u) << "Tab did not reach both web links";
     QWidget* home = W(form->lblQuorinSystems);
     home->setFocus(Qt::TabFocusReason);
     QTest::keyClick(home, Qt::Key_Return);

@@ -1,6 +1,8 @@
 // cmake --install into a temporary prefix: the programs, pictures, icon and
 // desktop file land in the usual places, and the installed lunavex, started
-// offscreen (LUNAVEX_STARTUP_REPORT), finds its pictures in share/lunavex.
+// offscreen (LUNAVEX_STARTUP_REPORT), finds its pictures in share/lunavex
+// and its icon, restores a saved state from XDG_CONFIG_HOME and starts
+// afresh from a file that is not one.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -59,9 +61,41 @@ TEST(InstalledTree, StartsAndFindsItsPictures)
     ASSERT_TRUE(values.count("pictures")) << "no report";
     EXPECT_EQ(fs::path(values.at("pictures")).lexically_normal(), (prefix / "share/lunavex/").lexically_normal());
     EXPECT_EQ(values.at("moon_picture"), "1");
+    EXPECT_EQ(values.at("icon_sizes"), "7");   // the drawn icon, 16 to 256 pixels, found in the installed tree
     EXPECT_TRUE(fs::is_regular_file(report.string() + ".png"));
     // Nothing saved by a start.
     EXPECT_FALSE(fs::exists(root / "config/Quorin Systems/lunavex.usr"));
+
+    // A saved state in XDG_CONFIG_HOME is restored at the start: zone
+    // GMT + 05:30, Greenwich, the ARC entry calendar, logging on.
+    const fs::path stateFile = root / "config/Quorin Systems/lunavex.usr";
+    fs::create_directories(stateFile.parent_path());
+    const auto startWith = [&](const std::string& bytes) {
+        std::ofstream(stateFile, std::ios::binary) << bytes;
+        fs::remove(report);
+        EXPECT_EQ(std::system(("TZ=UTC " + run).c_str()), 0) << run;   // start-up never fails
+        return ReadReport(report);
+    };
+    const auto restored = startWith(
+        "2452275.25\r\n2\r\n0\r\n0\r\n0\r\n-1\r\n8\r\n11\r\n35\r\n3\r\n1\r\n1\r\n"
+        "\"Total solar eclipse\r\nSaros 145\"\r\n\"Looking for something?\"\r\n0\r\n"
+        "0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n3\r\n");
+    ASSERT_TRUE(restored.count("zone_index")) << "no report";
+    EXPECT_EQ(restored.at("zone_index"), "35");
+    EXPECT_EQ(restored.at("greenwich"), "1");
+    EXPECT_EQ(restored.at("entry_calendar"), "2");
+    EXPECT_EQ(restored.at("log_results"), "1");
+    // A file that is not a state file restores nothing: a first start (GMT
+    // for TZ=UTC, local time, CE, logging off), and the window is shown.
+    for (const std::string& bad : {std::string("\x7f" "ELF\x02\x01\x01\0\0\0garbage", 16), std::string("2452275.25\r\n9\r\n")}) {
+        const auto fresh = startWith(bad);
+        ASSERT_TRUE(fresh.count("zone_index")) << "no report";
+        EXPECT_EQ(fresh.at("zone_index"), "24");
+        EXPECT_EQ(fresh.at("greenwich"), "0");
+        EXPECT_EQ(fresh.at("entry_calendar"), "0");
+        EXPECT_EQ(fresh.at("log_results"), "0");
+        EXPECT_EQ(fresh.at("moon_picture"), "1");
+    }
 
     std::ifstream desktop(prefix / "share/applications/lunavex.desktop");
     std::stringstream ss;

@@ -290,7 +290,9 @@ TEST_F(SavedStateFiles, ResetAsksAboutTheLogPreferences)
 TEST(SavedStateZones, NearestZoneOfTheComputer)
 {
     const struct { int minutes; int16_t index; } cases[] = {
-        {0, 24}, {330, 35}, {-600, 4}, {345, 36},   // +05:45 halfway: away from Greenwich {-210, 17}, {720, 48}, {780, 48}, {840, 48}, {-720, 0},
+        {0, 24}, {330, 35}, {-600, 4},
+        {345, 36},                                  // +05:45 halfway: away from Greenwich
+        {-210, 17}, {720, 48}, {780, 48}, {840, 48}, {-720, 0},
         {-690, 1}, {15, 25},
     };
     for (const auto& c : cases)
