@@ -18,7 +18,8 @@ Each date line ends with a short tag. Type a date in the box "Enter
 date/time:" in the same form, with the tag after it, and press Enter or
 "Convert". Letters may be typed in either case; blanks and commas are
 ignored. A time of day hh:mm may follow the tag (00:00 to 23:59); without
-one the program takes 12:00. Without a tag the date is read in the
+one the program takes 12:00. Text in parentheses after the tag (a weekday,
+a history entry's zone) is not read. Without a tag the date is read in the
 calendar of the highlighted heading (the entry calendar), as long as the
 text has no blank. Clicking a date line copies its date into the box and
 makes that calendar the entry calendar; clicking the time line puts the
