@@ -2,7 +2,7 @@
 // built year by year from the long-year rule, a walk over every supported day,
 // and refusal of impossible dates and malformed texts.
 #include "calendars/ltc/ltc.h"
-#include "tests/calendars/vkltc/RefData.h"
+#include "tests/calendars/VkLltRefData.h"
 
 #include <gtest/gtest.h>
 

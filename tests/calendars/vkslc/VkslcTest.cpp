@@ -1,7 +1,7 @@
 // The Varnel-Kesh Solilunar library: examples, reference table, a walk over
 // every supported day, and refusal of impossible dates and malformed texts.
 #include "calendars/vkslc/vkslc.h"
-#include "tests/calendars/vkltc/RefData.h"
+#include "tests/calendars/VkLltRefData.h"
 
 #include <gtest/gtest.h>
 
