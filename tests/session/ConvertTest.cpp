@@ -216,3 +216,31 @@ TEST_F(ConvertOp, DayCountWithTheUsersNumberSettings)
     EXPECT_NEAR(session.dblCurrentAJDate, CeAjd(2002, 1, 2, 0, 0), 1e-9);
     EXPECT_EQ(r.heading, "Convert date plus 1,5 days");
 }
+
+TEST_F(ConvertOp, AQlwConvertLogsEveryCalendarButTheEntrys)
+{
+    // Every box ticked, list format: the entry in QLW makes QLW the entry
+    // calendar, so its date (already the result line) is left out of the
+    // calendars line, and every other calendar's date is there as shown.
+    session.blnLogResults = true;
+    session.log.preferences.calendars.fill(true);
+    session.log.preferences.format = 1;
+    const ConvertResult r = Run("5001-10-3-1 QLW 09:55");
+    ASSERT_EQ(r.outcome, ConvertOutcome::Converted);
+    EXPECT_EQ(session.EntryCalendarIndex, CalQLW);
+    EXPECT_EQ(r.history, "5001-10-3-1 QLW 09:55 (local = GMT)");
+    const size_t at = session.log.text.find("Convert date\r\n" + r.history + "\r\n");
+    ASSERT_NE(at, std::string::npos) << session.log.text;
+    const size_t start = session.log.text.find("\r\n", at + 14 + r.history.size()) + 2;
+    const std::string calendars = session.log.text.substr(start, session.log.text.find("\r\n", start) - start);
+    std::string expected;
+    for (int16_t cal = 0; cal < CalendarCountValue; ++cal) {
+        if (cal == CalQLW)
+            continue;
+        const std::string& line = session.shown.lines[static_cast<size_t>(cal)].longText;
+        const size_t paren = line.find(" (");
+        expected += (expected.empty() ? "" : ", ") + line.substr(0, paren);
+    }
+    EXPECT_EQ(calendars, expected);
+    EXPECT_EQ(calendars.find("QLW"), std::string::npos);
+}
