@@ -300,6 +300,46 @@ TEST_F(SearchEclipses, TheEndsOfTheSupportedRange)
         ASSERT_EQ(Run(target, true).status, SearchStatus::Found) << target;
         EXPECT_LE(session.dblCurrentAJDate, LatestAjdValue);
     }
+
+    // The saros jump and the coincidence walk stop at the ends too, and
+    // change nothing: the last total solar eclipse (5999-09-06, saros 267)
+    // has its next member past 6000; the first (-3200-11-26, saros -29) its
+    // previous one before -3200; no coincidence follows 5991-02-11.
+    struct Walk {
+        double start;
+        bool previousFirst;   // direction of the search for the eclipse
+        int16_t target;       // then this target ...
+        bool previous;        // ... in this direction
+        const char* message;
+    };
+    const Walk walks[] = {
+        {LatestAjdValue - 1, true, TargetSameSarosIndex, false,
+         "No later eclipse in same saros series found: the search reached 6000-01-01 CE, the end of the supported "
+         "range."},
+        {EarliestAjdValue + 1, false, TargetSameSarosIndex, true,
+         "No earlier eclipse in same saros series found: the search reached -3200-01-01 CE, the start of the "
+         "supported range."},
+        {LatestAjdValue - 1, true, TargetCoincidenceIndex, false,
+         "No later coincidence of 1sts of month found: the search reached 6000-01-01 CE, the end of the supported "
+         "range."},
+    };
+    for (const Walk& w : walks) {
+        At(w.start);
+        session.search = SearchMemory{};
+        ASSERT_EQ(Run(11, w.previousFirst).status, SearchStatus::Found) << w.message;
+        const double shown = session.dblCurrentAJDate;
+        const size_t entries = session.history.entries.size();
+        const std::string report = view.eclipseReport;
+        const std::string log = session.log.text;
+        const SearchResult r = Run(w.target, w.previous);
+        EXPECT_EQ(r.status, SearchStatus::RangeEnd) << w.message;
+        ASSERT_NE(dialogs.last(), nullptr);
+        EXPECT_EQ(dialogs.last()->text, w.message);
+        EXPECT_EQ(session.dblCurrentAJDate, shown) << w.message;
+        EXPECT_EQ(session.history.entries.size(), entries) << w.message;
+        EXPECT_EQ(view.eclipseReport, report) << w.message;
+        EXPECT_EQ(session.log.text, log) << w.message;
+    }
 }
 
 } // namespace
