@@ -1,5 +1,6 @@
 // Every lunation of 1600-2400 CE in each of the five calendars, at
-// Greenwich: the page begins on the day of the new moon (for the lunar week
+// Greenwich and in one local zone each: the page begins on the day of the
+// new moon in that time scale (for the lunar week
 // calendar the day before when the new moon is before 06:00), its length is
 // the number of days to the next page's first day (always 29 or 30), and the
 // calendar and Common Era lines of every cell are what the display panel
@@ -24,9 +25,9 @@ namespace {
 const PageTimeScale kGreenwich{true, 0};
 
 // The new moon's day in the page's scale, from the new moon's clock time.
-int32_t ExpectedFirstDay(int32_t n, int16_t calendar)
+int32_t ExpectedFirstDay(int32_t n, int16_t calendar, const PageTimeScale& scale)
 {
-    const double cjd = PhaseInstantUT(n, kPhaseNewMoon) + 0.5;
+    const double cjd = PhaseInstantUT(n, kPhaseNewMoon) + 0.5 + (scale.greenwich ? 0.0 : scale.zoneMinutes / 1440.0);
     const double day = std::floor(cjd);
     const bool before0600 = cjd - day < 0.25;
     return static_cast<int32_t>(day) - (calendar == MonthCalendarQLW && before0600 ? 1 : 0);
@@ -84,19 +85,23 @@ std::string CommonEraFromPanel(const DateLineTexts& panel)
     return m[1].str() + " " + m[2].str() + Str(std::stoi(m[3].str()));
 }
 
-void WalkCalendar(int16_t calendar)
+void WalkCalendar(int16_t calendar, const PageTimeScale& scale)
 {
+    SCOPED_TRACE(scale.greenwich ? std::string("Greenwich") : "local, " + std::to_string(scale.zoneMinutes) + " min");
     const int32_t from = LunationOf(static_cast<double>(CivilToJdn(1600, 1, 1)));
     const int32_t to = LunationOf(static_cast<double>(CivilToJdn(2400, 12, 31)));
     Session panel;
-    panel.Greenwich = true;
+    panel.Greenwich = scale.greenwich;
+    panel.TimeZoneIndex = static_cast<int16_t>(TimeZoneGmtIndex + scale.zoneMinutes / 30);
+    panel.AppliedTimeZoneMinutes = scale.zoneMinutes;
+    ASSERT_EQ(TimeZoneMinutes(panel), scale.zoneMinutes);
     int failures = 0;
-    int32_t next = FirstDayOfLunation(from, calendar, kGreenwich);
+    int32_t next = FirstDayOfLunation(from, calendar, scale);
     for (int32_t n = from; n <= to && failures < 10; ++n) {
         const int32_t first = next;
-        ASSERT_EQ(first, ExpectedFirstDay(n, calendar)) << "lunation " << n;
-        const LunationPage page = ComputeLunationPage(n, first, calendar, kGreenwich, 0);
-        next = FirstDayOfLunation(n + 1, calendar, kGreenwich);
+        ASSERT_EQ(first, ExpectedFirstDay(n, calendar, scale)) << "lunation " << n;
+        const LunationPage page = ComputeLunationPage(n, first, calendar, scale, 0);
+        next = FirstDayOfLunation(n + 1, calendar, scale);
         const int32_t days = next - first;
         ASSERT_TRUE(days == 29 || days == 30) << "lunation " << n << ": " << days << " days";
         ASSERT_EQ(page.length, days) << "lunation " << n;
@@ -124,8 +129,30 @@ void WalkCalendar(int16_t calendar)
 
 } // namespace
 
-TEST(LunationWalk, ArchetypesEveryLunation1600To2400) { WalkCalendar(MonthCalendarARC); }
-TEST(LunationWalk, SolilunarEveryLunation1600To2400) { WalkCalendar(MonthCalendarVK); }
-TEST(LunationWalk, GoddessEveryLunation1600To2400) { WalkCalendar(MonthCalendarDVG); }
-TEST(LunationWalk, TridayEveryLunation1600To2400) { WalkCalendar(MonthCalendarLLT); }
-TEST(LunationWalk, LunarWeekEveryLunation1600To2400) { WalkCalendar(MonthCalendarQLW); }
+// Each calendar at Greenwich and in one local zone (the zones chosen so that
+// new moons near Greenwich noon fall near local midnight, or split the day).
+TEST(LunationWalk, ArchetypesEveryLunation1600To2400)
+{
+    WalkCalendar(MonthCalendarARC, kGreenwich);
+    WalkCalendar(MonthCalendarARC, {false, 330});
+}
+TEST(LunationWalk, SolilunarEveryLunation1600To2400)
+{
+    WalkCalendar(MonthCalendarVK, kGreenwich);
+    WalkCalendar(MonthCalendarVK, {false, -600});
+}
+TEST(LunationWalk, GoddessEveryLunation1600To2400)
+{
+    WalkCalendar(MonthCalendarDVG, kGreenwich);
+    WalkCalendar(MonthCalendarDVG, {false, 720});
+}
+TEST(LunationWalk, TridayEveryLunation1600To2400)
+{
+    WalkCalendar(MonthCalendarLLT, kGreenwich);
+    WalkCalendar(MonthCalendarLLT, {false, -720});
+}
+TEST(LunationWalk, LunarWeekEveryLunation1600To2400)
+{
+    WalkCalendar(MonthCalendarQLW, kGreenwich);
+    WalkCalendar(MonthCalendarQLW, {false, 330});
+}
