@@ -16,6 +16,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 using namespace lunavex;
 
@@ -62,7 +64,23 @@ TEST_F(CalendarWindow, OpensAtTheLunationOfTheInstantWithEveryPicture)
 {
     clock.set({2001, 12, 25, 10, 0, 0});
     StartWith(kAssets);
+    // The waiting window is on the screen while the pictures load, and
+    // gone when the page is drawn.
+    std::vector<std::string> events;
+    frmCalendar& calendar = form->CalendarWindow();
+    bool loadingVisible = false;
+    form->LoadingWindow().changed.subscribe([&] {
+        if (form->LoadingWindow().visible() != loadingVisible) {
+            loadingVisible = form->LoadingWindow().visible();
+            events.push_back(loadingVisible ? "waiting shown" : "waiting hidden");
+        }
+    });
+    calendar.imgMoon[0].changed.subscribe([&] {
+        if (events.empty() || events.back() != "picture")
+            events.push_back("picture");
+    });
     frmCalendar& c = Open(MonthCalendarARC);
+    EXPECT_EQ(events, (std::vector<std::string>{"waiting shown", "picture", "waiting hidden"}));
     EXPECT_EQ(form->left(), 0);
     EXPECT_EQ(form->top(), 400);
     EXPECT_TRUE(c.visible());
