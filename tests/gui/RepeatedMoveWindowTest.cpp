@@ -5,6 +5,7 @@
 // The Stop/Pause group sits in the gap between the Move and Search groups.
 // Screenshots are written into the build tree.
 #include "gui/QtServices.h"
+#include "session/MainLists.h"
 #include "session/Move.h"
 #include "tests/gui/MainWindowHarness.h"
 #include "tests/gui/TestApp.h"
@@ -169,6 +170,44 @@ TEST_F(RepeatedMoveWindow, ASecondAtAFifthOfASecondThenStop)
     EXPECT_EQ(session.log.strPendingLogHeading, "Move forward 1 day repeatedly.");
     EXPECT_TRUE(dialogs.boxes().empty());
     Shot(*window, "repeated_move_stopped.png");
+}
+
+// At every refresh period: a run paused, given the period, resumed, and
+// stopped between two steps. Stop is handled at once, and no step is
+// pending after it (no run timer is left).
+TEST_F(RepeatedMoveWindow, StopAnswersAtOnceAtEveryPeriod)
+{
+    form->txbDate.setText("2026-12-20 CE 12:00");
+    Choose(form->cboMoveStep, UnitHour);
+    Press(W(form->chkRepeatedly));
+    const int idleTimers = qtScheduler.activeTimers();
+    for (int period = 0; period < static_cast<int>(RefreshPeriodEntries().size()); ++period) {
+        SCOPED_TRACE(RefreshPeriodEntries()[static_cast<size_t>(period)].text);
+        const size_t entries = session.history.entries.size();
+        Press(W(form->cmdMove));   // the first step at once
+        ASSERT_TRUE(session.Repeating);
+        Press(W(form->cmdPauseResume));
+        Choose(form->cboRefreshPeriod, period);
+        Press(W(form->cmdPauseResume));
+        EXPECT_EQ(session.RefreshPeriodIndex, period);
+        EXPECT_GT(qtScheduler.activeTimers(), idleTimers);
+        RunEventLoop(300);   // into the wait for a later step
+        QElapsedTimer answer;
+        answer.start();
+        Press(W(form->cmdStop));
+        const qint64 stopMs = answer.elapsed();
+        std::cout << "period " << RefreshPeriodEntries()[static_cast<size_t>(period)].text << " s: Stop handled in "
+                  << stopMs << " ms\n";
+        EXPECT_LT(stopMs, 100);
+        EXPECT_FALSE(session.Repeating);
+        EXPECT_EQ(qtScheduler.activeTimers(), idleTimers);
+        const double stopped = session.dblCurrentAJDate;
+        RunEventLoop(250);
+        EXPECT_EQ(session.dblCurrentAJDate, stopped);
+        EXPECT_TRUE(W(form->cmdMove)->isEnabled());
+        EXPECT_FALSE(W(form->fraStopPauseResume)->isVisible());
+        EXPECT_EQ(session.history.entries.size(), entries + 1);
+    }
 }
 
 } // namespace
