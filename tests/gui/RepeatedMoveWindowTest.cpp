@@ -174,13 +174,12 @@ TEST_F(RepeatedMoveWindow, ASecondAtAFifthOfASecondThenStop)
 
 // At every refresh period: a run paused, given the period, resumed, and
 // stopped between two steps. Stop is handled at once, and no step is
-// pending after it (no run timer is left).
+// pending after it (no timer is left running).
 TEST_F(RepeatedMoveWindow, StopAnswersAtOnceAtEveryPeriod)
 {
     form->txbDate.setText("2026-12-20 CE 12:00");
     Choose(form->cboMoveStep, UnitHour);
     Press(W(form->chkRepeatedly));
-    const int idleTimers = qtScheduler.activeTimers();
     for (int period = 0; period < static_cast<int>(RefreshPeriodEntries().size()); ++period) {
         SCOPED_TRACE(RefreshPeriodEntries()[static_cast<size_t>(period)].text);
         const size_t entries = session.history.entries.size();
@@ -190,7 +189,7 @@ TEST_F(RepeatedMoveWindow, StopAnswersAtOnceAtEveryPeriod)
         Choose(form->cboRefreshPeriod, period);
         Press(W(form->cmdPauseResume));
         EXPECT_EQ(session.RefreshPeriodIndex, period);
-        EXPECT_GT(qtScheduler.activeTimers(), idleTimers);
+        EXPECT_EQ(qtScheduler.activeTimers(), 1);   // the run's: the clock stopped with the first step
         RunEventLoop(300);   // into the wait for a later step
         QElapsedTimer answer;
         answer.start();
@@ -200,7 +199,7 @@ TEST_F(RepeatedMoveWindow, StopAnswersAtOnceAtEveryPeriod)
                   << stopMs << " ms\n";
         EXPECT_LT(stopMs, 100);
         EXPECT_FALSE(session.Repeating);
-        EXPECT_EQ(qtScheduler.activeTimers(), idleTimers);
+        EXPECT_EQ(qtScheduler.activeTimers(), 0);
         const double stopped = session.dblCurrentAJDate;
         RunEventLoop(250);
         EXPECT_EQ(session.dblCurrentAJDate, stopped);
