@@ -93,8 +93,9 @@ TEST(SearchCli, ATotalLunarEclipseAndNineOfItsSeries)
         const auto f = csvFields(lines[i]);
         EXPECT_EQ(f[3], "136") << lines[i];   // 2022-11-08, saros 136
         EXPECT_GE(std::stoi(f[2]), 8);
-        if (i > 1)
+        if (i > 1) {
             EXPECT_NEAR(std::stod(f[0]) - previous, 6585.32, 0.5) << lines[i];
+        }
         previous = std::stod(f[0]);
     }
     EXPECT_EQ(csvFields(lines[1])[1].substr(0, 13), "2022-11-08 CE");

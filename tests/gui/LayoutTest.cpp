@@ -111,8 +111,9 @@ TEST_F(Layout, DefaultSizeFitsTheScreen)
               << window->minimumHeight() << "\n";
     EXPECT_LE(window->width(), screen.width());
     EXPECT_LE(window->height(), screen.height() - 40);   // with room for a title bar
-    if (screen.width() >= 1300)
+    if (screen.width() >= 1300) {
         EXPECT_EQ(window->width(), 1240);
+    }
     EXPECT_LE(window->height(), 730);
     ExpectNothingCutOff("default size");
     // No empty band: the history group ends with the date entry, the links under both.

@@ -116,9 +116,10 @@ protected:
         ASSERT_EQ(img.width(), 40 + 8 * w);
         for (const LunationCell& cell : page.cells) {
             const int x = cell.column * w + 20, y = cell.row * 122 + 80;
-            // Days 2..28 show a sunlit Moon in their picture's square.
-            if (cell.lunationDay >= 3 && cell.lunationDay <= 27)
+            // Days 3..27 show a clearly sunlit Moon in their picture's square.
+            if (cell.lunationDay >= 3 && cell.lunationDay <= 27) {
                 EXPECT_GT(LitPixels(img, QRect(x + 10, y + 1, 52, 52)), 40) << "day " << cell.lunationDay;
+            }
             // The yellow day number below the picture.
             int yellow = 0;
             for (int yy = y + 52; yy < y + 78; ++yy)

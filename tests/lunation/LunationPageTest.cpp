@@ -99,7 +99,9 @@ TEST(LunationPage, CalendarLinesOfEachCalendar)
         const LunationPage page = PageOf(24, c.calendar);
         const LunationCell& cell = page.cells[static_cast<size_t>(c.lunationDay - 1)];
         EXPECT_EQ(cell.commonEraLine, c.commonEra);
-        if (*c.line) EXPECT_EQ(cell.calendarLine, c.line);
+        if (*c.line) {
+            EXPECT_EQ(cell.calendarLine, c.line);
+        }
     }
     // The shapes: "<month> <day>", "<day name> <triday> <short month>",
     // "Day<n>|<name> W<week> <short month>".

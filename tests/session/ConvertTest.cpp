@@ -173,8 +173,9 @@ TEST_F(ConvertOp, RefusalsChangeNothing)
         EXPECT_EQ(session.history.entries.size(), history) << c.entry;
         EXPECT_EQ(session.log.strPendingLogHeading, heading) << c.entry;
         EXPECT_EQ(session.shown.lines[CalCE].longText, lines) << c.entry;
-        if (std::string(c.title) == "Invalid date/time entry")
+        if (std::string(c.title) == "Invalid date/time entry") {
             EXPECT_GT(view.focusCalls, focus) << "the focus goes back to the entry box: " << c.entry;
+        }
     }
     // The range limits themselves are accepted.
     for (const char* limit : {"552283.0 AJD", "3912515.0 AJD"}) {
