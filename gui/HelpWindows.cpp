@@ -55,8 +55,11 @@ void LayOutTextWindow(FormWindow& window, ui::Form& form, ui::TextBox& text,
     const QFontMetrics metrics(fixed);
     for (const QString& line : box->toPlainText().split(QChar('\n')))
         longest = std::max(longest, metrics.horizontalAdvance(line));
-    const int frame = 2 * box->frameWidth() + 2 * static_cast<int>(box->document()->documentMargin());
-    size.setWidth(std::max(size.width(), longest + frame + box->verticalScrollBar()->sizeHint().width() + 20 + 4));
+    const QMargins margins = top->contentsMargins();
+    const int around = 2 * box->frameWidth() + 2 * static_cast<int>(box->document()->documentMargin()) +
+                       box->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    constexpr int kCursorRoom = 4;   // the text cursor after the longest line
+    size.setWidth(std::max(size.width(), longest + around + kCursorRoom));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
     size = size.expandedTo(window.minimumSizeHint());

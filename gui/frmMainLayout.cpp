@@ -269,8 +269,9 @@ void LayoutMainWindow(FormWindow& window, frmMain& f)
     right->setContentsMargins(0, 0, 0, 0);
     // At least what its groups need (the Move group is the widest), so that
     // no group is squeezed below its contents at the window's minimum.
-    rightHolder->setMinimumWidth(std::max(kRightColumnMinWidth, right->minimumSize().width()));
-    rightHolder->setMaximumWidth(std::max(kRightColumnWidth, right->minimumSize().width()));
+    const int groupsNeed = right->minimumSize().width();
+    rightHolder->setMinimumWidth(std::max(kRightColumnMinWidth, groupsNeed));
+    rightHolder->setMaximumWidth(std::max(kRightColumnWidth, groupsNeed));
     columns->addWidget(rightHolder);
 
     // ---- the web links across the bottom ----

@@ -43,7 +43,7 @@ std::string SaveTextFile(const std::string& path, std::string_view text, std::si
     if (std::filesystem::is_directory(target, ec))
         return Failure(path, "a folder of that name is there");
     std::string error;
-    if (!shell::WriteFileAtomically(path, std::string(text), error, failAfterBytes))
+    if (!shell::WriteFileAtomically(path, text, error, failAfterBytes))
         return Failure(path, error);
     return "";
 }

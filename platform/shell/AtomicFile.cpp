@@ -19,7 +19,7 @@ std::string Reason(int code)
 
 } // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error,
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
                          std::size_t failAfterBytes)
 {
     std::string temp = path + ".XXXXXX";

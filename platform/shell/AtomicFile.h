@@ -6,12 +6,13 @@
 #include <cstddef>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace lunavex::shell {
 
 // failAfterBytes: a test seam; the write fails (as a full disk does) once
 // that many bytes have been written.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error,
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
                          std::size_t failAfterBytes = std::numeric_limits<std::size_t>::max());
 
 // Creates the folder and any missing parents; true when it exists afterwards.

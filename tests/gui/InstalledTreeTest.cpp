@@ -3,6 +3,8 @@
 // offscreen (LUNAVEX_STARTUP_REPORT), finds its pictures in share/lunavex
 // and its icon, restores a saved state from XDG_CONFIG_HOME and starts
 // afresh from a file that is not one.
+#include "tests/session/SavedStateSample.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -76,10 +78,7 @@ TEST(InstalledTree, StartsAndFindsItsPictures)
         EXPECT_EQ(std::system(("TZ=UTC " + run).c_str()), 0) << run;   // start-up never fails
         return ReadReport(report);
     };
-    const auto restored = startWith(
-        "2452275.25\r\n2\r\n0\r\n0\r\n0\r\n-1\r\n8\r\n11\r\n35\r\n3\r\n1\r\n1\r\n"
-        "\"Total solar eclipse\r\nSaros 145\"\r\n\"Looking for something?\"\r\n0\r\n"
-        "0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n3\r\n");
+    const auto restored = startWith(std::string(lunavex::testing::kGoodSavedState));
     ASSERT_TRUE(restored.count("zone_index")) << "no report";
     EXPECT_EQ(restored.at("zone_index"), "35");
     EXPECT_EQ(restored.at("greenwich"), "1");

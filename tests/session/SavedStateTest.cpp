@@ -8,6 +8,7 @@
 #include "session/Redraw.h"
 #include "session/TimeOps.h"
 #include "tests/session/RecordingSessionView.h"
+#include "tests/session/SavedStateSample.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/FakeUi.h"
 
@@ -43,13 +44,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A good file: 2001-12-31 18:00 UT, Greenwich, GMT+05:30, ARC entry calendar,
-// "back", "minus", "previous", "1 VK month", "Total solar eclipse", "2" s,
-// logging on, a two-line report, format "date calendar,", CE and QLW boxes off.
-const std::string GoodFile =
-    "2452275.25\r\n2\r\n0\r\n0\r\n0\r\n-1\r\n8\r\n11\r\n35\r\n3\r\n1\r\n1\r\n"
-    "\"Total solar eclipse\r\nSaros 145\"\r\n\"Looking for something?\"\r\n0\r\n"
-    "0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n3\r\n";
+// The good file of the tests (SavedStateSample.h).
+const std::string GoodFile(lunavex::testing::kGoodSavedState);
 
 class SavedStateFiles : public ::testing::Test {
 protected:
