@@ -234,7 +234,7 @@ int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::os
                 return line.refuse(reading.message, err);
             ajd = reading.ajd;
         } else {
-            ajd = AjdOfNow(session, clock);
+            ajd = AjdOfNow(clock);
         }
         n = LunationOf(ajd);
     }

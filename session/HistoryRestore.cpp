@@ -117,8 +117,10 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
     view.ShowChoices(s);
     s.EntryCalendarIndex = parse.calendarIndex;
 
-    // 6. The instant, redrawn; the entry box stays empty.
-    s.dblCurrentAJDate = parse.ajd;
+    // 6. The instant, redrawn; the entry box stays empty. An entry's text
+    // is rounded to the minute: at either end of the range it may read a
+    // few seconds outside it, and stands for the end itself.
+    s.dblCurrentAJDate = std::clamp(parse.ajd, EarliestAjdValue, LatestAjdValue);
     RedrawInstant(s, services, false);
 
     // 7. The phase reached at the instant.
@@ -154,6 +156,7 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
         eclipseText = BuildEclipseReport(info, s.dblCurrentAJDate, FixedTimeScale(s.Greenwich, zoneMinutes), lines,
                                          caption);
         s.shown.eclipseReport = caption;
+        s.shown.reportEclipse = {n, p, caption};
         view.ShowEclipseReport(caption);
     }
 

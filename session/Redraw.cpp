@@ -8,6 +8,7 @@
 #include "calendars/StrProc.h"
 #include "calendars/VkLltCal.h"
 #include "platform/shell/Clock.h"
+#include "platform/base/FloorDiv.h"
 #include "platform/shell/NumberSettings.h"
 #include "session/History.h"
 #include "session/LogEntry.h"
@@ -122,8 +123,11 @@ std::string TimeLineText(const Session& s, const shell::Clock& clock)
     const bool q = s.EntryCalendarIndex == CalQLW;
     std::string text;
     if (s.ClockRunning) {
-        const shell::LocalDateTime now = clock.now();
-        text = NowModeTimeText(now.hour, now.minute, z, s.Greenwich, q);
+        // The clock's UTC minute read in the chosen zone (NowModeTimeText
+        // takes that reading back to Greenwich when Greenwich is shown).
+        const int64_t minutes = floorDiv<int64_t>(clock.utcSeconds(), 60) + z;
+        const auto minuteOfDay = static_cast<int32_t>(floorMod<int64_t>(minutes, 1440));
+        text = NowModeTimeText(minuteOfDay / 60, minuteOfDay % 60, z, s.Greenwich, q);
     } else {
         text = TimeOfDayText(TimeLineDayFraction(AjdToCjd(s, s.dblCurrentAJDate), q));
     }

@@ -317,10 +317,8 @@ void ResetState(Session& s, const SessionServices& services)
     s.MoveStepIndex = MoveStepDefaultIndex;
     s.RefreshPeriodIndex = RefreshPeriodDefaultIndex;
     s.TargetIndex = TargetDefaultIndex;
-    // The clock runs in the computer's zone: choose the list's nearest one,
-    // so that "Now" below is the present instant.
-    s.TimeZoneIndex = NearestTimeZoneIndex(services.clock->utcOffsetMinutes());
-    s.AppliedTimeZoneMinutes = TimeZoneMinutes(s);
+    // The zone stays as it is: "Now" below takes the instant from the
+    // clock's UTC reading, whatever zone is chosen.
     services.view->ShowChoices(s);
     const bool resetLog = services.dialogs && services.dialogs->msgBox("Reset log preferences also?", "Reset",
                                                                        ui::MsgBoxButtons::YesNo,

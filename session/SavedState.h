@@ -72,8 +72,8 @@ bool RestoreSavedState(Session& s, const SessionServices& services, const std::s
 bool SaveState(Session& s, const SessionServices& services, const std::string& path);
 
 // "Reset": the entry calendar, options, boxes and lists back to their
-// defaults, the log preferences too when the user says so, the time zone
-// nearest the computer's offset from UTC, then "Now".
+// defaults (the time zone stays as it is), the log preferences too when the
+// user says so, then "Now".
 void ResetState(Session& s, const SessionServices& services);
 
 // The zone list entry nearest to an offset from UTC in minutes.

@@ -72,6 +72,14 @@ struct LogState {
 
 // What the display panel shows of the current instant, as the redraw
 // computed it: the log and the history read these, never a control.
+// The new or full moon whose eclipse the shown report describes, and the
+// report it was shown with: it stands only while that report is shown.
+struct ShownEclipse {
+    int32_t lunation = 0;
+    int16_t phase = 0;
+    std::string report;
+};
+
 struct ShownInstant {
     std::array<DateLineTexts, 9> lines;   // in calendar table order
     std::string timeLine;
@@ -79,6 +87,7 @@ struct ShownInstant {
     std::string phaseOfMoon;              // "Full moon, 99.8%"
     std::string ageOfMoon;                // "[1234] 14 days, 2 hrs, 3 mins (47.8%)"
     std::string eclipseReport;
+    ShownEclipse reportEclipse;           // the eclipse of eclipseReport (when shown by a search or a history pick)
 };
 
 // A move under way (session/Move.h): a single move lasts one call, a

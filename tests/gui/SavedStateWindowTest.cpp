@@ -2,6 +2,7 @@
 // a second run from the same data folder shows the same zone, scale,
 // instant, entry calendar and log choices; "Reset" asks its question.
 #include "session/SavedState.h"
+#include "session/TimeOps.h"
 #include "tests/gui/MainWindowHarness.h"
 #include "tests/gui/TestApp.h"
 
@@ -13,6 +14,9 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <filesystem>
 #include <iostream>
@@ -70,7 +74,10 @@ TEST(SavedStateWindow, SaveInOneRunRestoreInTheNext)
     }
     ProgramRun second(path);
     EXPECT_FALSE(second.session.ClockRunning);
-    EXPECT_DOUBLE_EQ(second.session.dblCurrentAJDate, savedInstant);
+    // The file holds the instant to 15 significant digits.
+    char savedText[64];
+    std::snprintf(savedText, sizeof savedText, "%.15g", savedInstant);
+    EXPECT_DOUBLE_EQ(second.session.dblCurrentAJDate, std::strtod(savedText, nullptr));
     EXPECT_EQ(qobject_cast<QComboBox*>(second.W(second.form->cboTimeZone))->currentText(), QStringLiteral("GMT + 05:30"));
     EXPECT_TRUE(qobject_cast<QRadioButton*>(second.W(second.form->optGreenwich))->isChecked());
     EXPECT_TRUE(qobject_cast<QCheckBox*>(second.W(second.form->chkLog))->isChecked());
@@ -82,14 +89,17 @@ TEST(SavedStateWindow, SaveInOneRunRestoreInTheNext)
 
     gui::test::Shot(*second.window, "saved_state_restored.png");
 
-    // Reset, answered Yes, back to a first start's choices in the computer's zone.
+    // Reset, answered Yes, back to a first start's choices; the zone stays
+    // as it is and "Now" shows the clock's instant in it.
     second.dialogs.queueAnswer(ui::MsgBoxAnswer::Yes);
     Click(second.W(second.form->cmdReset));
     EXPECT_EQ(second.dialogs.last()->text, "Reset log preferences also?");
     EXPECT_FALSE(qobject_cast<QRadioButton*>(second.W(second.form->optGreenwich))->isChecked());
     EXPECT_FALSE(qobject_cast<QCheckBox*>(second.W(second.form->chkLog))->isChecked());
-    EXPECT_EQ(qobject_cast<QComboBox*>(second.W(second.form->cboTimeZone))->currentText(), QStringLiteral("GMT"));
+    EXPECT_EQ(qobject_cast<QComboBox*>(second.W(second.form->cboTimeZone))->currentText(),
+              QStringLiteral("GMT + 05:30"));
     EXPECT_TRUE(second.session.ClockRunning);
+    EXPECT_DOUBLE_EQ(second.session.dblCurrentAJDate, AjdOfNow(second.clock));
     EXPECT_EQ(second.session.EntryCalendarIndex, CalCE);
     std::filesystem::remove_all(folder);
 }
