@@ -51,9 +51,10 @@ void PrintUsage(std::ostream& os)
         if (!example.empty())
             os << "      e.g. " << example << "\n";
     }
-    os << "\nExit codes: 0 done; 1 input refused or out of range (the program's message on stderr);\n"
-          "2 usage mistake. Errors are one line \"lunavex-cli COMMAND: message\" on stderr, with\n"
-          "nothing on stdout.\n";
+    os << "\nExit codes: 0 done; 1 input refused, out of range, or any error the window would show\n"
+          "in a message box (the program's message on stderr); 2 usage mistake. Errors are one\n"
+          "line \"lunavex-cli COMMAND: message\" on stderr, with nothing on stdout (search\n"
+          "--partial prints the results found before its error).\n";
 }
 
 bool AsksForHelp(const std::vector<std::string>& args)

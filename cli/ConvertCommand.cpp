@@ -140,6 +140,8 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (result.outcome != ConvertOutcome::Converted) {
         return line.refuse(result.message, err);
     }
+    if (!cli.dialogs.empty())   // an error the window would show while redrawing
+        return line.refuse(cli.dialogs.first(), err);
     const std::string history = session.history.entries.empty() ? "" : session.history.entries.back().text;
     if (a.json) {
         std::ostringstream extra;

@@ -162,6 +162,8 @@ int RunMove(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         const MoveResult r = Move(session, services);
         if (r.outcome != MoveOutcome::Moved)
             return line.refuse(r.message, err);
+        if (!cli.dialogs.empty())   // an error the window would show while redrawing
+            return line.refuse(cli.dialogs.first(), err);
         heading = r.heading;
         if (!a.trace)
             continue;

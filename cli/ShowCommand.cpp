@@ -75,7 +75,8 @@ constexpr OptionSpec kShowOptions[] = {
 constexpr const char* kShowHelp =
     "Shows one instant as the window's display panel shows it, in a fresh session.\n"
     "\n"
-    "  --ajd X                the instant, an astronomical Julian date (default: now)\n"
+    "  --ajd X                the instant, an astronomical Julian date (default: now,\n"
+    "                         the computer clock's UTC instant)\n"
     "  --zone Z               time zone: GMT (default), GMT+05:30, \"gmt - 10:00\", ...\n"
     "  --greenwich            show Greenwich time (default: local time of the zone)\n"
     "  --json                 one JSON object instead of heading<TAB>value lines\n"
@@ -83,8 +84,8 @@ constexpr const char* kShowHelp =
     "\n"
     "Example: lunavex-cli show --ajd 2451545 --zone GMT+01:00\n"
     "\n"
-    "Exit codes: 0 shown; 1 instant outside -3200-01-01 .. 6000-01-01 CE or picture not\n"
-    "written; 2 usage mistake.\n";
+    "Exit codes: 0 shown; 1 instant outside -3200-01-01 .. 6000-01-01 CE, an error the\n"
+    "window would show in a message box, or picture not written; 2 usage mistake.\n";
 
 // Parses the arguments; on a problem sets the error of line and returns false.
 bool ParseShowArguments(const std::vector<std::string>& args, ShowOptions& options, CommandLine& line)
@@ -197,12 +198,16 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     CliSession cli("show", static_cast<int16_t>(options.zoneIndex), options.greenwich);
     Session& session = cli.session;
     frmMain& form = cli.form;
-    StderrDialogs& dialogs = cli.dialogs;   // message boxes: one line each on stderr, after the output
+    StderrDialogs& dialogs = cli.dialogs;   // message boxes: a failure
     const SessionServices& services = cli.services();
     if (options.ajd)
         ShowInstant(session, services, *options.ajd);
     else
-        Now(session, services);   // the clock read in the chosen zone
+        Now(session, services);   // the clock's UTC instant, shown in the chosen zone
+    // A message the window would show (a phase it cannot read) is a failure:
+    // its one line on stderr, nothing on stdout, no picture.
+    if (!dialogs.empty())
+        return line.refuse(dialogs.first(), err);
 
     // The picture first: an error leaves stdout empty.
     if (!options.moonPicture.empty()) {
@@ -214,7 +219,6 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         PrintJson(form, out);
     else
         PrintText(form, out);
-    dialogs.report(err);
     return kExitOk;
 }
 
