@@ -47,14 +47,14 @@ std::string ReadBytes(const fs::path& p)
     return ss.str();
 }
 
-struct Run {
+struct ProgramRun {
     int exitCode = -1;     // -1: killed after the limit
     double seconds = 0;
 };
 
 // Starts lunavex with the given config folder and report file; kills it
 // when it has not ended after limitSeconds.
-Run StartProgram(const fs::path& config, const fs::path& report, double limitSeconds)
+ProgramRun StartProgram(const fs::path& config, const fs::path& report, double limitSeconds)
 {
     const auto started = std::chrono::steady_clock::now();
     const pid_t pid = fork();
@@ -69,7 +69,7 @@ Run StartProgram(const fs::path& config, const fs::path& report, double limitSec
         execl(LUNAVEX_PROGRAM, LUNAVEX_PROGRAM, static_cast<char*>(nullptr));
         _exit(127);
     }
-    Run run;
+    ProgramRun run;
     for (;;) {
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
@@ -115,7 +115,7 @@ TEST_F(Start, AFifoAtTheStatePathNeverHangsTheStart)
         const fs::path report = root / "report.txt";
         fs::remove(report);
         // A few seconds on a busy machine; a start that waits is killed at 30.
-        const Run run = StartProgram(root / "config", report, 30.0);
+        const ProgramRun run = StartProgram(root / "config", report, 30.0);
         EXPECT_EQ(run.exitCode, 0) << (link ? "link to a FIFO" : "FIFO") << ": " << run.seconds << " s";
         EXPECT_LT(run.seconds, 10.0) << (link ? "link to a FIFO" : "FIFO");
         const auto values = ReadReport(report);
@@ -143,7 +143,7 @@ TEST_F(Start, TheStartupReportOnAFullDiskLeavesTheOldOne)
     std::ofstream(report, std::ios::binary) << old;
     std::ofstream(report.string() + ".png", std::ios::binary) << old;
     ASSERT_TRUE(disk.fill());
-    const Run run = StartProgram(root / "config", report, 60.0);
+    const ProgramRun run = StartProgram(root / "config", report, 60.0);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(ReadBytes(report), old);
     EXPECT_EQ(ReadBytes(report.string() + ".png"), old);
