@@ -65,8 +65,8 @@ constexpr const char* kConvertHelp =
     "\n"
     "Example: lunavex-cli convert \"2001-12-31 CE 15:55\" --plus 100\n"
     "\n"
-    "Exit codes: 0 converted; 1 entry, day count or result refused (the window's\n"
-    "message on stderr); 2 usage mistake.\n";
+    "Exit codes: 0 converted; 1 entry or result refused (the window's message on\n"
+    "stderr); 2 usage mistake (a day count that is no number: \"nan\", \"0x10\", \"\").\n";
 
 constexpr OptionSpec kConvertOptions[] = {
     {"--plus", OptionKind::Value},      {"--minus", OptionKind::Value},
