@@ -126,8 +126,12 @@ inline constexpr ui::Colour MoonKeyColour = 200;
 bool RenderMoonPicture(MoonCanvas& canvas, const std::string& strPicPath, double illuminatedFraction, bool waxing,
                        ui::Colour c, int16_t intMaxX, int16_t intMaxY);
 
-// Writes the picture box's pixels as an RGB PNG file. False (with a reason
-// in error when given) when the box is empty or the file cannot be written.
+// The picture box's pixels as the bytes of an RGB PNG file. False (with a
+// reason in error when given) when the box is empty.
+bool EncodePictureBoxPng(const ui::PictureBox& box, std::string& png, std::string* error = nullptr);
+// The same written to path by the atomic writer (platform/shell/AtomicFile.h):
+// a failure leaves what was at path as it was. False, with "cannot write
+// PATH (reason)" in error, when the box is empty or the file is not written.
 bool WritePictureBoxPng(const ui::PictureBox& box, const std::string& path, std::string* error = nullptr);
 
 } // namespace lunavex

@@ -6,6 +6,7 @@
 #include "CliSession.h"
 #include "Command.h"
 #include "CommandLine.h"
+#include "CommandOutput.h"
 #include "EntryOption.h"
 #include "ShowOutput.h"
 #include "StderrDialogs.h"
@@ -54,7 +55,8 @@ constexpr const char* kHelp =
     "  --zone Z        time zone: GMT, GMT+05:30, \"GMT - 10:00\" (default GMT)\n"
     "  --greenwich     days counted at Greenwich (default: local days of the zone)\n"
     "  --json          the page as one JSON object, a member per cell with its day number\n"
-    "  --png FILE      the drawn window as a PNG picture\n"
+    "  --png FILE      the drawn window as a PNG picture; an existing FILE is replaced\n"
+    "                  whole or left as it was\n"
     "\n"
     "Text: the title, the Common Era month(s) and year(s), then one line per day: the day of\n"
     "the lunation, the Common Era date, the calendar's date, and \"weekend\" / \"today\".\n"
@@ -193,10 +195,10 @@ int WritePng(const LunationOptions& o, int32_t lunation, double ajd, CommandLine
         calendar.lngJDN1stOfMonth = FirstDayOfLunation(lunation, o.calendar, calendar.TimeScale());
         calendar.DrawLunationCalendar();
     }
-    std::string error;
-    if (!gui::SaveCalendarPng(calendar, *o.png, 1.0, &error))
+    std::string png, error;
+    if (!gui::EncodeCalendarPng(calendar, 1.0, png, &error) || !StageOutputFile(*o.png, png, error))
         return line.refuse(Printable(error), err);
-    return kExitOk;   // the picture is all there is: nothing on stdout
+    return kExitOk;   // the picture is all there is, put in place by main: nothing on stdout
 }
 #endif
 

@@ -6,6 +6,7 @@
 #include "CliSession.h"
 #include "Command.h"
 #include "CommandLine.h"
+#include "CommandOutput.h"
 
 #include "main/frmMain.h"
 #include "platform/shell/Clock.h"
@@ -52,13 +53,14 @@ constexpr const char* kHelp =
     "  --previous      search backwards (default: next)\n"
     "  --from ENTRY    start here (default: now): any date the entry box takes,\n"
     "                  \"1701-01-01 CE\", \"87-06-11-28 VK\", \"2451545.0 AJD\"\n"
-    "  --count N       results in all, at least one per target (default 1)\n"
+    "  --count N       results in all, at least one per target, up to 500000 (default 1)\n"
     "  --zone Z        time zone: GMT, GMT+05:30, \"GMT - 10:00\" (default GMT)\n"
     "  --greenwich     show Greenwich time (default: local time of the zone)\n"
     "  --csv           one row per result: ajd,date,eclipse_type,saros,report\n"
     "  --json          the same fields per result, in an array\n"
     "  --partial       when a search fails, still print the results found before it\n"
     "  Without --csv or --json each result is printed as show prints it, with the eclipse report.\n"
+    "  Results are printed as they are found (a search that ends early keeps them).\n"
     "\n"
     "Exit 0 when every result was found; 1 when a search ends at the supported range\n"
     "(-3200-01-01 to 6000-01-01 CE), at the end of a saros series, without an eclipse\n"
@@ -67,6 +69,10 @@ constexpr const char* kHelp =
     "before it; 2 for a usage mistake.\n"
     "\n"
     "Example: lunavex-cli search total-solar --from \"2024-01-01 CE\" --count 3 --csv\n";
+
+// The most results one run gives: enough to walk every phase (quarters
+// included) of the whole range, -3200 to 6000 CE, some 455,000 of them.
+constexpr int64_t kMostResults = 500000;
 
 struct SearchOptions {
     std::vector<int16_t> targets;
@@ -136,9 +142,9 @@ bool ParseSearchArguments(const std::vector<std::string>& args, SearchOptions& o
     if (const std::string* count = line.value("--count")) {
         const std::optional<int64_t> n =
             line.whole("--count", *count,
-                       WholeRange{1, std::numeric_limits<int32_t>::max(), "a whole number of at least 1",
-                                  "--count takes a whole number of at least 1, not {}",
-                                  "--count {} is more results than a search can give"});
+                       WholeRange{1, kMostResults, "a whole number from 1 to 500000",
+                                  "--count takes a whole number from 1 to 500000, not {}",
+                                  "--count {} is more results than a search can give (at most 500000)"});
         if (!n)
             return false;
         o.count = static_cast<int>(*n);
@@ -241,7 +247,15 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
         session.EntryText = options.from;   // read by the first search as the entry box
     session.SearchPrevious = options.previous;
 
-    std::ostringstream body;   // the results, printed once the run is over
+    // The results go out as they are found, once the first one is there:
+    // a later failure keeps them (exit 1) as it always did. Output that
+    // cannot be written ends the run (main reports it).
+    std::ostringstream body;
+    auto stream = [&body] {
+        const bool written = StreamStdout(body.str());
+        body.str("");
+        return written;
+    };
     bool firstRow = true;
     if (options.csv)
         body << "ajd,date,eclipse_type,saros,report\n";
@@ -280,6 +294,8 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
                 body << "Eclipse report:\t" << row.report << '\n';
         }
         firstRow = false;
+        if (!stream())
+            break;
     }
     if (options.json)
         body << (firstRow ? "]\n" : "\n]\n");

@@ -10,6 +10,7 @@
 #include "CliSession.h"
 #include "Command.h"
 #include "CommandLine.h"
+#include "CommandOutput.h"
 
 #include "astro/MoonData.h"
 #include "session/MainLists.h"
@@ -80,7 +81,9 @@ constexpr const char* kShowHelp =
     "  --zone Z               time zone: GMT (default), GMT+05:30, \"gmt - 10:00\", ...\n"
     "  --greenwich            show Greenwich time (default: local time of the zone)\n"
     "  --json                 one JSON object instead of heading<TAB>value lines\n"
-    "  --moon-picture FILE    also write the Moon picture (90 x 90 pixels) as a PNG\n"
+    "  --moon-picture FILE    also write the Moon picture (90 x 90 pixels) as a PNG; it is\n"
+    "                         put in place last, once the output is written, and an\n"
+    "                         existing FILE is replaced whole or left as it was\n"
     "\n"
     "Example: lunavex-cli show --ajd 2451545 --zone GMT+01:00\n"
     "\n"
@@ -209,10 +212,11 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (!dialogs.empty())
         return line.refuse(dialogs.first(), err);
 
-    // The picture first: an error leaves stdout empty.
+    // The picture is staged first (an error leaves stdout empty) and put in
+    // place by main once the output is out.
     if (!options.moonPicture.empty()) {
-        std::string error;
-        if (!WritePictureBoxPng(form.picMoon, options.moonPicture, &error))
+        std::string png, error;
+        if (!EncodePictureBoxPng(form.picMoon, png, &error) || !StageOutputFile(options.moonPicture, png, error))
             return line.refuse(Printable(error), err);
     }
     if (options.json)

@@ -6,7 +6,11 @@
 #include "tests/gui/MainWindowHarness.h"
 #include "tests/gui/TestApp.h"
 
+#include "gui/QtServices.h"
+
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -17,8 +21,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -102,6 +107,61 @@ TEST(SavedStateWindow, SaveInOneRunRestoreInTheNext)
     EXPECT_DOUBLE_EQ(second.session.dblCurrentAJDate, AjdOfNow(second.clock));
     EXPECT_EQ(second.session.EntryCalendarIndex, CalCE);
     std::filesystem::remove_all(folder);
+}
+
+TEST(SavedStateWindow, SaveSaysWhichPathIsWrong)
+{
+    // The maker's folder in XDG_CONFIG_HOME is a regular file: the start
+    // finds no path (as the program's start does), and "Save state" says
+    // what is wrong with which path in a real message box.
+    const std::filesystem::path config = std::filesystem::temp_directory_path() / "lunavex-gui-state-xdg";
+    std::filesystem::remove_all(config);
+    std::filesystem::create_directories(config);
+    std::ofstream(config / "Quorin Systems") << "not a folder";
+    const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    std::string problem;
+    const std::string path = UserDataFilePath(&problem);
+    if (oldXdg)
+        setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(path, "");
+
+    gui::test::testApp("gui_SavedStateWindowTest");
+    gui::QtDialogs qtDialogs;
+    gui::test::MainWindowHarness run;
+    run.Open({.dialogs = &qtDialogs, .services = [&](MainServices& services) {
+                  services.stateFilePath = path;
+                  services.stateFilePathProblem = problem;
+              }});
+    QString title, text;
+    bool seen = false;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(20, answer);
+            return;
+        }
+        seen = true;
+        title = box->windowTitle();
+        text = box->text();
+        gui::test::Shot(*box, "saved_state_no_folder_message.png");
+        box->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(20, answer);
+    auto* save = qobject_cast<QPushButton*>(run.W(run.form->cmdSaveState));
+    ASSERT_NE(save, nullptr);
+    Click(save);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(title, QStringLiteral("Save state"));
+    EXPECT_EQ(text.toStdString(), "Error when attempting to save the state: the folder for the program's data cannot "
+                                  "be made: " +
+                                      (config / "Quorin Systems").string() + " is a file, not a folder");
+    EXPECT_TRUE(save->isEnabled());
+    run.Close();
+    std::filesystem::remove_all(config);
 }
 
 } // namespace
