@@ -60,7 +60,8 @@ constexpr const char* kHelp =
     "  --json          the same fields per result, in an array\n"
     "  --partial       when a search fails, still print the results found before it\n"
     "  Without --csv or --json each result is printed as show prints it, with the eclipse report.\n"
-    "  Results are printed as they are found (a search that ends early keeps them).\n"
+    "  With --partial the results are printed as they are found; without it they are\n"
+    "  printed once every search has succeeded, so a failure leaves stdout empty.\n"
     "\n"
     "Exit 0 when every result was found; 1 when a search ends at the supported range\n"
     "(-3200-01-01 to 6000-01-01 CE), at the end of a saros series, without an eclipse\n"
@@ -247,9 +248,10 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
         session.EntryText = options.from;   // read by the first search as the entry box
     session.SearchPrevious = options.previous;
 
-    // The results go out as they are found, once the first one is there:
-    // a later failure keeps them (exit 1) as it always did. Output that
-    // cannot be written ends the run (main reports it).
+    // With --partial the results go out as they are found: a later failure
+    // keeps them (exit 1). Without it they wait for the end of the run, so
+    // that a failure leaves stdout empty. Output that cannot be written ends
+    // the run (main reports it).
     std::ostringstream body;
     auto stream = [&body] {
         const bool written = StreamStdout(body.str());
@@ -294,7 +296,7 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
                 body << "Eclipse report:\t" << row.report << '\n';
         }
         firstRow = false;
-        if (!stream())
+        if (options.partial && !stream())
             break;
     }
     if (options.json)
