@@ -1,0 +1,270 @@
+// Rise, transit and set on a Chebyshev track (see RiseSet.h).
+#include "astronomy/RiseSet.h"
+
+#include "astronomy/SkyTrack.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lunavex::sky {
+namespace {
+
+using detail::Observer;
+using detail::TopoState;
+using detail::Track;
+
+constexpr double kDegRad = 3.14159265358979323846 / 180.0;
+constexpr double kSampleStepDays = 1.0 / 24.0;
+constexpr double kRootToleranceDays = 1.0e-6;   // 0.09 s
+// Nodes of a track over an interval of up to two days plus its margins.
+constexpr int kTrackNodes = 6;
+
+bool inSkyRange(double jdUT)
+{
+    return jdUT >= kFirstSkyJdUT && jdUT <= kLastSkyJdUT;
+}
+
+SkyStatus checkInterval(const Place& place, InstantUT start, InstantUT end)
+{
+    if (!isValidPlace(place))
+        return SkyStatus::InvalidPlace;
+    if (!inSkyRange(start.jd) || !inSkyRange(end.jd))
+        return SkyStatus::OutOfRange;
+    if (!(end.jd > start.jd) || end.jd - start.jd > kLongestIntervalDays)
+        return SkyStatus::InvalidInterval;
+    return SkyStatus::Ok;
+}
+
+// The quantities searched at one instant: g = sin(altitude) - sin(h0) (> 0:
+// upper limb above the horizon) with its rate, and the east component of
+// the direction (> 0 before the upper transit, < 0 after it).
+struct Sample {
+    double t = 0;
+    double g = 0, gRate = 0;
+    double east = 0;
+};
+
+class Searcher {
+public:
+    Searcher(Body body, const Track& track, const Observer& o) : body_(body), track_(track), o_(o) {}
+
+    Sample sample(double t) const
+    {
+        const TopoState st = detail::topoState(track_, o_, t, true);
+        const detail::SinAltitude a = detail::sinAltitude(st, o_);
+        const double dist = eclipse::norm(st.s);
+        const double semidiameterRad = body_ == Body::Moon ? std::asin(detail::kMoonRadiusKm / dist)
+                                                           : std::asin(eclipse::kSunRadiusKm / dist);
+        const double h0 = -(kRefractionAtHorizonDeg * kDegRad + semidiameterRad);
+        Sample s;
+        s.t = t;
+        s.g = a.value - std::sin(h0);
+        s.gRate = a.rate;
+        s.east = eclipse::dot(st.frame.east, st.s) / dist;
+        return s;
+    }
+
+    double g(double t) const { return sample(t).g; }
+    double east(double t) const { return sample(t).east; }
+
+    // Root of f in [a, b] where f(a) and f(b) differ in sign (Illinois
+    // variant of the false position).
+    template <typename F>
+    double root(F&& f, double a, double fa, double b, double fb) const
+    {
+        int side = 0;
+        for (int i = 0; i < 60 && b - a > kRootToleranceDays; ++i) {
+            const double c = (a * fb - b * fa) / (fb - fa);
+            const double fc = f(c);
+            if ((fc > 0) == (fb > 0)) {
+                b = c;
+                fb = fc;
+                if (side == -1)
+                    fa *= 0.5;
+                side = -1;
+            } else {
+                a = c;
+                fa = fc;
+                if (side == 1)
+                    fb *= 0.5;
+                side = 1;
+            }
+        }
+        return (a * fb - b * fa) / (fb - fa);
+    }
+
+private:
+    Body body_;
+    const Track& track_;
+    const Observer& o_;
+};
+
+void push(SkyEvents& out, double t, SkyEventKind kind)
+{
+    if (out.count < SkyEvents::kMaxEvents)
+        out.events[out.count++] = {t, kind};
+}
+
+// Crossings of g between two samples: the cubic through the values and
+// rates splits the step where it turns; each part that changes sign holds
+// one crossing.
+void crossingsBetween(const Searcher& s, const Sample& p, const Sample& q, SkyEvents& out)
+{
+    const double h = q.t - p.t;
+    const double m0 = p.gRate * h, m1 = q.gRate * h;
+    const double b = m0;
+    const double c = 3 * (q.g - p.g) - 2 * m0 - m1;
+    const double d = 2 * (p.g - q.g) + m0 + m1;
+    // Turning points: b + 2c u + 3d u^2 = 0, 0 < u < 1.
+    double turns[2];
+    int nTurns = 0;
+    if (std::fabs(d) > 1e-300) {
+        const double disc = c * c - 3 * d * b;
+        if (disc > 0) {
+            const double r = std::sqrt(disc);
+            const double u1 = (-c - r) / (3 * d), u2 = (-c + r) / (3 * d);
+            for (double u : {std::min(u1, u2), std::max(u1, u2)})
+                if (u > 0 && u < 1)
+                    turns[nTurns++] = u;
+        }
+    } else if (std::fabs(c) > 1e-300) {
+        const double u = -b / (2 * c);
+        if (u > 0 && u < 1)
+            turns[nTurns++] = u;
+    }
+    double ta = p.t, ga = p.g;
+    for (int i = 0; i <= nTurns; ++i) {
+        const double tb = (i < nTurns) ? p.t + turns[i] * h : q.t;
+        const double gb = (i < nTurns) ? s.g(tb) : q.g;
+        if ((ga > 0) != (gb > 0)) {
+            const double t = s.root([&](double x) { return s.g(x); }, ta, ga, tb, gb);
+            push(out, t, gb > 0 ? SkyEventKind::Rise : SkyEventKind::Set);
+        }
+        ta = tb;
+        ga = gb;
+    }
+}
+
+void eventsOnTrack(Body body, const Track& track, const Observer& o, double start, double end, SkyEvents& out)
+{
+    const Searcher s(body, track, o);
+    out.count = 0;
+    const int steps = std::max(1, static_cast<int>(std::ceil((end - start) / kSampleStepDays - 1e-9)));
+    const double step = (end - start) / steps;
+    Sample prev = s.sample(start);
+    out.upAtStart = prev.g > 0;
+    for (int i = 1; i <= steps; ++i) {
+        const Sample cur = s.sample(i == steps ? end : start + i * step);
+        crossingsBetween(s, prev, cur, out);
+        if (prev.east > 0 && cur.east <= 0) {
+            const double t = s.root([&](double x) { return s.east(x); }, prev.t, prev.east, cur.t, cur.east);
+            push(out, t, SkyEventKind::Transit);
+        }
+        prev = cur;
+    }
+    // Events at the very end belong to the next interval.
+    while (out.count > 0 && !(out.events[out.count - 1].jdUT < end)) {
+        bool removed = false;
+        for (int i = out.count - 1; i >= 0; --i)
+            if (!(out.events[i].jdUT < end)) {
+                std::copy(out.events.begin() + i + 1, out.events.begin() + out.count, out.events.begin() + i);
+                --out.count;
+                removed = true;
+                break;
+            }
+        if (!removed)
+            break;
+    }
+    std::stable_sort(out.events.begin(), out.events.begin() + out.count,
+                     [](const SkyEvent& a, const SkyEvent& b) { return a.jdUT < b.jdUT; });
+}
+
+BodyDay dayOf(Body body, const Track& track, const Observer& o, const SkyEvents& ev)
+{
+    BodyDay day;
+    for (int i = 0; i < ev.count; ++i) {
+        const SkyEvent& e = ev.events[i];
+        if (e.kind == SkyEventKind::Rise && !day.riseUT)
+            day.riseUT = e.jdUT;
+        else if (e.kind == SkyEventKind::Set && !day.setUT)
+            day.setUT = e.jdUT;
+        else if (e.kind == SkyEventKind::Transit && !day.transitUT) {
+            day.transitUT = e.jdUT;
+            const TopoState st = detail::topoState(track, o, e.jdUT, false);
+            day.transitAltitudeDeg = std::asin(eclipse::dot(st.frame.up, st.s) / eclipse::norm(st.s)) / kDegRad;
+        }
+    }
+    (void)body;
+    if (!day.riseUT && !day.setUT)
+        day.circumpolar = ev.upAtStart ? Circumpolar::AlwaysUp : Circumpolar::NeverUp;
+    return day;
+}
+
+} // namespace
+
+SkyStatus skyEvents(Body body, const Place& place, InstantUT start, InstantUT end, SkyEvents& out)
+{
+    const SkyStatus st = checkInterval(place, start, end);
+    if (st != SkyStatus::Ok)
+        return st;
+    Track track;
+    track.build(body, start.jd, end.jd, kTrackNodes);
+    eventsOnTrack(body, track, detail::observerOf(place), start.jd, end.jd, out);
+    return SkyStatus::Ok;
+}
+
+SkyStatus riseTransitSet(Body body, const Place& place, InstantUT start, InstantUT end, BodyDay& out)
+{
+    const SkyStatus st = checkInterval(place, start, end);
+    if (st != SkyStatus::Ok)
+        return st;
+    Track track;
+    track.build(body, start.jd, end.jd, kTrackNodes);
+    const Observer o = detail::observerOf(place);
+    SkyEvents ev;
+    eventsOnTrack(body, track, o, start.jd, end.jd, ev);
+    out = dayOf(body, track, o, ev);
+    return SkyStatus::Ok;
+}
+
+SkyStatus skyState(const Place& place, InstantUT at, InstantUT dayStart, InstantUT dayEnd, SkyState& out)
+{
+    SkyStatus st = checkInterval(place, dayStart, dayEnd);
+    if (st != SkyStatus::Ok)
+        return st;
+    if (!inSkyRange(at.jd))
+        return SkyStatus::OutOfRange;
+    const Observer o = detail::observerOf(place);
+    for (Body body : {Body::Moon, Body::Sun}) {
+        Track track;
+        track.build(body, dayStart.jd, dayEnd.jd, kTrackNodes);
+        SkyEvents ev;
+        eventsOnTrack(body, track, o, dayStart.jd, dayEnd.jd, ev);
+        const BodyDay day = dayOf(body, track, o, ev);
+        Horizontal pos;
+        if (at.jd >= dayStart.jd && at.jd <= dayEnd.jd) {
+            const TopoState ts = detail::topoState(track, o, at.jd, false);
+            const double dist = eclipse::norm(ts.s);
+            pos.distKm = dist;
+            pos.airlessAltitudeDeg =
+                std::asin(std::clamp(eclipse::dot(ts.frame.up, ts.s) / dist, -1.0, 1.0)) / kDegRad;
+            pos.apparentAltitudeDeg = pos.airlessAltitudeDeg + standardRefractionDeg(pos.airlessAltitudeDeg);
+            const double north = eclipse::dot(ts.frame.north, ts.s), east = eclipse::dot(ts.frame.east, ts.s);
+            double az = std::atan2(east, north) / kDegRad;
+            pos.azimuthDeg = az < 0 ? az + 360.0 : az;
+            pos.hourAngleDeg =
+                std::remainder(ts.thetaRad - std::atan2(ts.s.y, ts.s.x), 2 * 3.14159265358979323846) / kDegRad;
+            const double radiusKm = body == Body::Moon ? detail::kMoonRadiusKm : eclipse::kSunRadiusKm;
+            pos.semidiameterDeg = std::asin(radiusKm / dist) / kDegRad;
+        } else {
+            st = horizontal(body, place, at, pos);
+            if (st != SkyStatus::Ok)
+                return st;
+        }
+        (body == Body::Moon ? out.moon : out.sun) = pos;
+        (body == Body::Moon ? out.moonDay : out.sunDay) = day;
+    }
+    return SkyStatus::Ok;
+}
+
+} // namespace lunavex::sky
