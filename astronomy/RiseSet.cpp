@@ -12,6 +12,7 @@ namespace {
 using detail::Observer;
 using detail::TopoState;
 using detail::Track;
+using detail::eventsOnTrack;
 
 constexpr double kDegRad = 3.14159265358979323846 / 180.0;
 constexpr double kSampleStepDays = 1.0 / 24.0;
@@ -67,30 +68,10 @@ public:
     double g(double t) const { return sample(t).g; }
     double east(double t) const { return sample(t).east; }
 
-    // Root of f in [a, b] where f(a) and f(b) differ in sign (Illinois
-    // variant of the false position).
     template <typename F>
     double root(F&& f, double a, double fa, double b, double fb) const
     {
-        int side = 0;
-        for (int i = 0; i < 60 && b - a > kRootToleranceDays; ++i) {
-            const double c = (a * fb - b * fa) / (fb - fa);
-            const double fc = f(c);
-            if ((fc > 0) == (fb > 0)) {
-                b = c;
-                fb = fc;
-                if (side == -1)
-                    fa *= 0.5;
-                side = -1;
-            } else {
-                a = c;
-                fa = fc;
-                if (side == 1)
-                    fb *= 0.5;
-                side = 1;
-            }
-        }
-        return (a * fb - b * fa) / (fb - fa);
+        return detail::rootBetween(f, a, fa, b, fb, kRootToleranceDays);
     }
 
 private:
@@ -145,6 +126,10 @@ void crossingsBetween(const Searcher& s, const Sample& p, const Sample& q, SkyEv
     }
 }
 
+} // namespace
+
+namespace detail {
+
 void eventsOnTrack(Body body, const Track& track, const Observer& o, double start, double end, SkyEvents& out)
 {
     const Searcher s(body, track, o);
@@ -178,6 +163,21 @@ void eventsOnTrack(Body body, const Track& track, const Observer& o, double star
     std::stable_sort(out.events.begin(), out.events.begin() + out.count,
                      [](const SkyEvent& a, const SkyEvent& b) { return a.jdUT < b.jdUT; });
 }
+
+HorizonCheck horizonCheck(Body body, const Track& track, const Observer& o, double jdUT)
+{
+    const Sample smp = Searcher(body, track, o).sample(jdUT);
+    const TopoState st = detail::topoState(track, o, jdUT, false);
+    HorizonCheck h;
+    h.airlessAltitudeDeg =
+        std::asin(std::clamp(eclipse::dot(st.frame.up, st.s) / eclipse::norm(st.s), -1.0, 1.0)) / kDegRad;
+    h.upperLimbUp = smp.g > 0;
+    return h;
+}
+
+} // namespace detail
+
+namespace {
 
 BodyDay dayOf(Body body, const Track& track, const Observer& o, const SkyEvents& ev)
 {

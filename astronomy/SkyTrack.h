@@ -11,9 +11,11 @@
 // Sun's is far smaller.
 #include "astronomy/EclipseGeometry.h"
 #include "astronomy/Place.h"
+#include "astronomy/RiseSet.h"
 #include "astronomy/Sky.h"
 
 #include <array>
+#include <cmath>
 
 namespace lunavex::sky::detail {
 
@@ -90,5 +92,43 @@ struct SinAltitude {
     double value = 0, rate = 0;
 };
 SinAltitude sinAltitude(const TopoState& st, const Observer& o);
+
+// Root of f in [a, b] where f(a) and f(b) differ in sign (> 0 against
+// <= 0), to toleranceDays: the Illinois variant of the false position.
+template <typename F>
+double rootBetween(F&& f, double a, double fa, double b, double fb, double toleranceDays)
+{
+    int side = 0;
+    for (int i = 0; i < 60 && std::fabs(b - a) > toleranceDays; ++i) {
+        const double c = (a * fb - b * fa) / (fb - fa);
+        const double fc = f(c);
+        if ((fc > 0) == (fb > 0)) {
+            b = c;
+            fb = fc;
+            if (side == -1)
+                fa *= 0.5;
+            side = -1;
+        } else {
+            a = c;
+            fa = fc;
+            if (side == 1)
+                fb *= 0.5;
+            side = 1;
+        }
+    }
+    return (a * fb - b * fa) / (fb - fa);
+}
+
+// Rise, transit and set of `body` in [startUT, endUT) on its track (the
+// search of RiseSet.h).
+void eventsOnTrack(Body body, const Track& track, const Observer& o, double startUT, double endUT, SkyEvents& out);
+
+// Airless altitude of the centre (degrees) at jdUT, and whether the upper
+// limb is above the horizon by the rise and set convention of RiseSet.h.
+struct HorizonCheck {
+    double airlessAltitudeDeg = 0;
+    bool upperLimbUp = false;
+};
+HorizonCheck horizonCheck(Body body, const Track& track, const Observer& o, double jdUT);
 
 } // namespace lunavex::sky::detail
