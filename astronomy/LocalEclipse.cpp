@@ -224,6 +224,15 @@ SkyStatus localSolarEclipse(const Place& place, int32_t lunation, LocalSolarEcli
             }
         }
     }
+    if (!out.visible) {
+        // Below the horizon from c1 to c4 (on the night side the discs may
+        // even overlap through the Earth): nothing is seen.
+        const LocalSolarEclipse blank = out;
+        out = LocalSolarEclipse{};
+        out.lunation = blank.lunation;
+        out.globalType = blank.globalType;
+        out.globalMaxTT = blank.globalMaxTT;
+    }
     return SkyStatus::Ok;
 }
 

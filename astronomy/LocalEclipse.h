@@ -23,7 +23,8 @@
 // fraction of the Sun's disc covered (the area of the two discs' overlap).
 // Sun altitudes are airless altitudes of the Sun's centre. The eclipse is
 // visible when the Sun's upper limb is above the horizon (the sunrise
-// convention of RiseSet.h: 34' refraction) at some instant from c1 to c4.
+// convention of RiseSet.h: 34' refraction) at some instant from c1 to c4;
+// one that is not is reported as not seen.
 //
 // Lunar eclipses: the contacts are greatest eclipse -+ the semi-durations of
 // the program's eclipse circumstances (penumbral P1/P4, umbral U1/U4, total
@@ -55,7 +56,9 @@ struct LocalSolarEclipse {
     int32_t lunation = 0;
     int32_t globalType = 0;      // syzyg() type code, 0: no eclipse at this new moon
     double globalMaxTT = 0;      // greatest eclipse on the Earth, jdTT
-    // What the place sees, horizon aside: NotSeen when the penumbra misses it.
+    // What the place sees: NotSeen when the penumbra misses it or when the
+    // Sun is below the horizon from c1 to c4; then every field below stays
+    // empty (no contact, magnitude 0).
     LocalSolarKind kind = LocalSolarKind::NotSeen;
     double magnitude = 0;
     double obscuration = 0;
