@@ -17,8 +17,6 @@ using detail::eventsOnTrack;
 constexpr double kDegRad = 3.14159265358979323846 / 180.0;
 constexpr double kSampleStepDays = 1.0 / 24.0;
 constexpr double kRootToleranceDays = 1.0e-6;   // 0.09 s
-// Nodes of a track over an interval of up to two days plus its margins.
-constexpr int kTrackNodes = 6;
 
 bool inSkyRange(double jdUT)
 {
@@ -67,6 +65,30 @@ public:
 
     double g(double t) const { return sample(t).g; }
     double east(double t) const { return sample(t).east; }
+
+    // Crossing of g in [a, b] (g(a), g(b) of opposite signs): Newton steps
+    // on the rate of sin(altitude), kept inside the shrinking bracket.
+    double crossing(double a, double ga, double b, double gb) const
+    {
+        double t = (a * gb - b * ga) / (gb - ga);
+        for (int i = 0; i < 12; ++i) {
+            const Sample smp = sample(t);
+            if ((smp.g > 0) == (gb > 0)) {
+                b = t;
+                gb = smp.g;
+            } else {
+                a = t;
+                ga = smp.g;
+            }
+            double next = smp.gRate != 0 ? t - smp.g / smp.gRate : 0.5 * (a + b);
+            if (!(next > a && next < b))
+                next = 0.5 * (a + b);
+            if (std::fabs(next - t) < kRootToleranceDays || b - a < kRootToleranceDays)
+                return next;
+            t = next;
+        }
+        return t;
+    }
 
     template <typename F>
     double root(F&& f, double a, double fa, double b, double fb) const
@@ -118,7 +140,7 @@ void crossingsBetween(const Searcher& s, const Sample& p, const Sample& q, SkyEv
         const double tb = (i < nTurns) ? p.t + turns[i] * h : q.t;
         const double gb = (i < nTurns) ? s.g(tb) : q.g;
         if ((ga > 0) != (gb > 0)) {
-            const double t = s.root([&](double x) { return s.g(x); }, ta, ga, tb, gb);
+            const double t = s.crossing(ta, ga, tb, gb);
             push(out, t, gb > 0 ? SkyEventKind::Rise : SkyEventKind::Set);
         }
         ta = tb;
@@ -208,7 +230,7 @@ SkyStatus skyEvents(Body body, const Place& place, InstantUT start, InstantUT en
     if (st != SkyStatus::Ok)
         return st;
     Track track;
-    track.build(body, start.jd, end.jd, kTrackNodes);
+    track.build(body, start.jd, end.jd, Track::nodesFor(body, end.jd - start.jd));
     eventsOnTrack(body, track, detail::observerOf(place), start.jd, end.jd, out);
     return SkyStatus::Ok;
 }
@@ -219,7 +241,7 @@ SkyStatus riseTransitSet(Body body, const Place& place, InstantUT start, Instant
     if (st != SkyStatus::Ok)
         return st;
     Track track;
-    track.build(body, start.jd, end.jd, kTrackNodes);
+    track.build(body, start.jd, end.jd, Track::nodesFor(body, end.jd - start.jd));
     const Observer o = detail::observerOf(place);
     SkyEvents ev;
     eventsOnTrack(body, track, o, start.jd, end.jd, ev);
@@ -235,9 +257,10 @@ SkyStatus skyState(const Place& place, InstantUT at, InstantUT dayStart, Instant
     if (!inSkyRange(at.jd))
         return SkyStatus::OutOfRange;
     const Observer o = detail::observerOf(place);
+    const detail::EquinoxTerms eq = detail::equinoxTerms(ToTT(InstantUT{0.5 * (dayStart.jd + dayEnd.jd)}).jd);
     for (Body body : {Body::Moon, Body::Sun}) {
         Track track;
-        track.build(body, dayStart.jd, dayEnd.jd, kTrackNodes);
+        track.build(body, dayStart.jd, dayEnd.jd, Track::nodesFor(body, dayEnd.jd - dayStart.jd), eq);
         SkyEvents ev;
         eventsOnTrack(body, track, o, dayStart.jd, dayEnd.jd, ev);
         const BodyDay day = dayOf(body, track, o, ev);

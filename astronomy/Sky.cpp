@@ -190,10 +190,14 @@ EquinoxTerms equinoxTerms(double jdTT)
 
 void Track::build(Body body, double startUT, double endUT, int nodes)
 {
+    build(body, startUT, endUT, nodes, equinoxTerms(ToTT(InstantUT{0.5 * (startUT + endUT)}).jd));
+}
+
+void Track::build(Body body, double startUT, double endUT, int nodes, const EquinoxTerms& eq)
+{
     n_ = std::clamp(nodes, 2, kMaxNodes);
     mid_ = 0.5 * (startUT + endUT);
     half_ = std::max(0.5 * (endUT - startUT), 1e-6);
-    const EquinoxTerms eq = equinoxTerms(ToTT(InstantUT{mid_}).jd);
     eqEqRad_ = eq.equationOfEquinoxesRad;
     std::array<std::array<double, kMaxNodes>, 3> samples{};
     for (int k = 0; k < n_; ++k) {

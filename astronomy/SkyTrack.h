@@ -5,10 +5,10 @@
 //
 // A track samples the theories at a few Chebyshev nodes of its interval and
 // then answers position and velocity anywhere inside for a few dozen
-// flops. With 6 nodes over up to 1.6 days the interpolation error of the
-// Moon's geocentric vector stays below 1 m (the largest term, the Moon's
-// orbital motion of 0.23 rad/day, contributes 2A (wh)^n / (2^n n!)); the
-// Sun's is far smaller.
+// flops. The interpolation error of a term of amplitude A and frequency w
+// over a half span h with n nodes is about 2A (wh)^n / (2^n n!): for the
+// Moon's orbital motion (385 000 km, 0.23 rad/day) 0.004 km with 5 nodes
+// over a day.
 #include "astronomy/EclipseGeometry.h"
 #include "astronomy/Place.h"
 #include "astronomy/RiseSet.h"
@@ -61,6 +61,18 @@ public:
     // [startUT, endUT]. Nutation and obliquity are taken once, at the middle
     // (they change by less than 0.2" a day).
     void build(Body body, double startUT, double endUT, int nodes);
+    // The same with the nutation terms given (taken once for several tracks).
+    void build(Body body, double startUT, double endUT, int nodes, const EquinoxTerms& eq);
+
+    // Nodes enough for an interval: for the Moon 4 up to 1.1 days (the
+    // interpolation error of its vector stays under 0.5 km, 0.3"), 5 up to
+    // two days (0.2 km); 3 for the Sun (under 5 km over a day: 0.007").
+    static int nodesFor(Body body, double spanDays)
+    {
+        if (body == Body::Sun)
+            return 3;
+        return spanDays <= 1.1 ? 4 : 5;
+    }
 
     // Position (km) and velocity (km per UT day) at jdUT; jdUT should lie
     // in the interval (outside, the series is extrapolated).
