@@ -169,19 +169,10 @@ void eventsOnTrack(Body body, const Track& track, const Observer& o, double star
         }
         prev = cur;
     }
-    // Events at the very end belong to the next interval.
-    while (out.count > 0 && !(out.events[out.count - 1].jdUT < end)) {
-        bool removed = false;
-        for (int i = out.count - 1; i >= 0; --i)
-            if (!(out.events[i].jdUT < end)) {
-                std::copy(out.events.begin() + i + 1, out.events.begin() + out.count, out.events.begin() + i);
-                --out.count;
-                removed = true;
-                break;
-            }
-        if (!removed)
-            break;
-    }
+    // An event at the very end belongs to the next interval.
+    out.count = static_cast<int>(std::remove_if(out.events.begin(), out.events.begin() + out.count,
+                                                [end](const SkyEvent& e) { return !(e.jdUT < end); }) -
+                                 out.events.begin());
     std::stable_sort(out.events.begin(), out.events.begin() + out.count,
                      [](const SkyEvent& a, const SkyEvent& b) { return a.jdUT < b.jdUT; });
 }

@@ -22,7 +22,9 @@
 // the body (SkyTrack.h); between samples a cubic through the values and
 // rates of sin(altitude) finds every crossing, including a rise and set
 // within the same hour near the poles, and each crossing is refined on the
-// track to 0.1 s.
+// track to 0.1 s. (The cubic is good to about 3" of altitude: a graze that
+// takes the limb less than that above the horizon, for a minute or so, may
+// go unseen.)
 #include "astronomy/Place.h"
 #include "astronomy/Sky.h"
 #include "astronomy/TimeScales.h"

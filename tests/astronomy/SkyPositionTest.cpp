@@ -195,6 +195,47 @@ TEST(SkyPosition, Statuses)
     EXPECT_EQ(skyState(Place{}, InstantUT{nan}, t, InstantUT{t.jd + 1}, s), SkyStatus::OutOfRange);
 }
 
+// Whatever doubles come in, every entry point answers with a status (the
+// sanitizer run checks that nothing overflows or reads out of bounds).
+TEST(SkyPosition, AnyInputGivesAStatus)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double values[] = {nan, inf, -inf, 0.0, -0.0, 1e300, -1e300, 5e-324, 90.0, -90.0, 180.0, -180.0,
+                             kFirstSkyJdUT, kLastSkyJdUT, 2451545.0};
+    int ok = 0;
+    for (double a : values)
+        for (double b : values) {
+            const Place place{a, b, 0.0};
+            const InstantUT t{b};
+            Horizontal h;
+            Equatorial e;
+            SkyEvents ev;
+            SkyState s;
+            BodyDay d;
+            const SkyStatus statuses[] = {
+                horizontal(Body::Moon, place, InstantUT{2451545.0}, h),
+                horizontal(Body::Sun, Place{0, 0, a}, t, h),
+                topocentricEquatorial(Body::Moon, Place{a, 0, 0}, t, e),
+                skyEvents(Body::Moon, Place{45, 0, 0}, t, InstantUT{a}, ev),
+                riseTransitSet(Body::Sun, place, t, InstantUT{b + 1}, d),
+                skyState(Place{10, 10, 10}, InstantUT{a}, t, InstantUT{b + 0.5}, s),
+            };
+            for (SkyStatus st : statuses) {
+                EXPECT_TRUE(st == SkyStatus::Ok || st == SkyStatus::InvalidPlace || st == SkyStatus::OutOfRange ||
+                            st == SkyStatus::InvalidInterval);
+                ok += st == SkyStatus::Ok;
+            }
+            if (statuses[0] == SkyStatus::Ok) {
+                EXPECT_TRUE(std::isfinite(h.airlessAltitudeDeg) && h.airlessAltitudeDeg >= -90 &&
+                            h.airlessAltitudeDeg <= 90);
+            }
+        }
+    EXPECT_GT(ok, 50);
+    (void)greenwichApparentSiderealTimeRad(InstantUT{nan});
+    EXPECT_TRUE(std::isfinite(standardRefractionDeg(inf)) && std::isfinite(standardRefractionDeg(nan)));
+}
+
 // The polar cases in words: the midnight Sun and the polar night, and the
 // Moon that neither rises nor sets for days near the pole.
 TEST(SkyPosition, PolarDays)
