@@ -179,8 +179,9 @@ TEST(LocalEclipseBessel, ContactsAndMagnitudeAgree)
         const double c1 = bisect(outer, tMax - 0.15, tMax), c4 = bisect(outer, tMax, tMax + 0.15);
         const bool central = inner(tMax) < 0;
         EXPECT_EQ(central, e.kind == LocalSolarKind::Total || e.kind == LocalSolarKind::Annular) << c.city;
-        if (central)
+        if (central) {
             EXPECT_EQ(sMax.L2 < 0, e.kind == LocalSolarKind::Total) << c.city;
+        }
         const double dMax = (e.maximum.jdUT - tMax) * 86400, d1 = (e.c1.jdUT - c1) * 86400,
                      d4 = (e.c4.jdUT - c4) * 86400;
         EXPECT_LT(std::fabs(d1), 10.0) << c.city;

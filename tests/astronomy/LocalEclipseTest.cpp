@@ -42,7 +42,7 @@ TEST(LocalEclipse, CentralPhaseAtNasaPointsOfGreatestEclipse)
         const std::string type = r[5];
         const char letter = r[6][0];
         // Central eclipses wide enough for the rounding of the point.
-        if (letter == 'P' || type.size() > 1 && (type[1] == '+' || type[1] == '-') || r[13].empty() ||
+        if (letter == 'P' || (type.size() > 1 && (type[1] == '+' || type[1] == '-')) || r[13].empty() ||
             r[14].empty() || std::stod(r[13]) < 100.0)
             continue;
         const int32_t lunation = std::stoi(r[3]);
@@ -113,8 +113,9 @@ TEST(LocalEclipse, LunarContactsAboveTheHorizon)
         const LunarContact* all[] = {&e.p1, &e.u1, &e.u2, &e.greatest, &e.u3, &e.u4, &e.p4};
         for (int i = 0; i < 7; ++i) {
             ASSERT_TRUE(all[i]->occurs) << c.name << " " << i;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LT(all[i - 1]->jdUT, all[i]->jdUT) << c.name << " " << i;
+            }
             Horizontal h;
             ASSERT_EQ(horizontal(Body::Moon, c.place, InstantUT{all[i]->jdUT}, h), SkyStatus::Ok);
             EXPECT_NEAR(all[i]->moonAltitudeDeg, h.airlessAltitudeDeg, 1.0 / 3600) << c.name << " " << i;
