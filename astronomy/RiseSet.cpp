@@ -192,7 +192,7 @@ HorizonCheck horizonCheck(Body body, const Track& track, const Observer& o, doub
 
 namespace {
 
-BodyDay dayOf(Body body, const Track& track, const Observer& o, const SkyEvents& ev)
+BodyDay dayOf(const Track& track, const Observer& o, const SkyEvents& ev)
 {
     BodyDay day;
     for (int i = 0; i < ev.count; ++i) {
@@ -207,7 +207,6 @@ BodyDay dayOf(Body body, const Track& track, const Observer& o, const SkyEvents&
             day.transitAltitudeDeg = std::asin(eclipse::dot(st.frame.up, st.s) / eclipse::norm(st.s)) / kDegRad;
         }
     }
-    (void)body;
     if (!day.riseUT && !day.setUT)
         day.circumpolar = ev.upAtStart ? Circumpolar::AlwaysUp : Circumpolar::NeverUp;
     return day;
@@ -236,7 +235,7 @@ SkyStatus riseTransitSet(Body body, const Place& place, InstantUT start, Instant
     const Observer o = detail::observerOf(place);
     SkyEvents ev;
     eventsOnTrack(body, track, o, start.jd, end.jd, ev);
-    out = dayOf(body, track, o, ev);
+    out = dayOf(track, o, ev);
     return SkyStatus::Ok;
 }
 
@@ -254,7 +253,7 @@ SkyStatus skyState(const Place& place, InstantUT at, InstantUT dayStart, Instant
         track.build(body, dayStart.jd, dayEnd.jd, Track::nodesFor(body, dayEnd.jd - dayStart.jd), eq);
         SkyEvents ev;
         eventsOnTrack(body, track, o, dayStart.jd, dayEnd.jd, ev);
-        const BodyDay day = dayOf(body, track, o, ev);
+        const BodyDay day = dayOf(track, o, ev);
         Horizontal pos;
         if (at.jd >= dayStart.jd && at.jd <= dayEnd.jd) {
             const TopoState ts = detail::topoState(track, o, at.jd, false);
