@@ -176,6 +176,29 @@ TEST(CliTable, ArgumentsToExitCodes)
         {{"lunation", "--lunation", "0", "--png", "/nonexistent-folder/x.png"}, 1,
          "lunavex-cli lunation: cannot write /nonexistent-folder/x.png"},
         {{"lunation", "--lunation", "0", "--png", "/dev/full"}, 1, "lunavex-cli lunation: cannot write /dev/full"},
+        // sky: the place is required; a malformed place is a usage mistake,
+        // one off the Earth a refusal; the day must lie in the sky's range.
+        {{"sky", "--place", "29,-81", "--from", "2019-03-07 CE"}, 0, ""},
+        {{"sky", "--place", " 29 , -81 , 10 ", "--from", "2451545.0 AJD", "--json"}, 0, ""},
+        {{"sky"}, 2, "lunavex-cli sky: --place LAT,LON[,HEIGHT_M] is required"},
+        {{"sky", "--place", "29N,81W"}, 2, "lunavex-cli sky: --place takes LAT,LON or LAT,LON,HEIGHT_M"},
+        {{"sky", "--place", "29"}, 2, "lunavex-cli sky: --place takes LAT,LON"},
+        {{"sky", "--place", "1,2,3,4"}, 2, "lunavex-cli sky: --place takes LAT,LON"},
+        {{"sky", "--place", "nan,0"}, 2, "lunavex-cli sky: --place takes LAT,LON"},
+        {{"sky", "--place", ""}, 2, "lunavex-cli sky: --place takes LAT,LON"},
+        {{"sky", "--place", "1;2\x1b[2J"}, 2, "lunavex-cli sky: --place takes LAT,LON or LAT,LON,HEIGHT_M in decimal degrees and metres, not '1;2\\x1b[2J'"},
+        {{"sky", "--place", "0,0", "--place", "1,1"}, 2, "lunavex-cli sky: --place is given twice"},
+        {{"sky", "--place", "0,0", "--zone", "Mars"}, 2, "lunavex-cli sky: unknown time zone 'Mars'"},
+        {{"sky", "--place", "0,0", "north"}, 2, "lunavex-cli sky: unexpected argument 'north'"},
+        {{"sky", "--place", "91,0"}, 1, "lunavex-cli sky: --place '91,0' is no place on the Earth"},
+        {{"sky", "--place", "0,-180.5"}, 1, "lunavex-cli sky: --place '0,-180.5' is no place on the Earth"},
+        {{"sky", "--place", "0,0,20000"}, 1, "lunavex-cli sky: --place '0,0,20000' is no place on the Earth"},
+        {{"sky", "--place", "1e999,0"}, 1, "lunavex-cli sky: --place '1e999,0' is no place on the Earth"},
+        {{"sky", "--place", "0,0", "--from", "7000-01-01 CE"}, 1, "lunavex-cli sky: Resulting date is later"},
+        {{"sky", "--place", "0,0", "--from", "2001-02-30 CE"}, 1, "lunavex-cli sky: Invalid CE date."},
+        {{"sky", "--place", "0,0", "--from", "-3200-01-01 CE", "--zone", "GMT+12:00"}, 1,
+         "lunavex-cli sky: the day -3200-01-01 CE in GMT + 12:00 reaches beyond the range of the sky"},
+        {{"sky", "--place", "0,0", "--from", "-3200-01-01 CE 12:00", "--zone", "GMT-12:00"}, 0, ""},
     };
     for (const Case& c : cases)
         ExpectCase(c);
@@ -183,7 +206,7 @@ TEST(CliTable, ArgumentsToExitCodes)
 
 TEST(CliTable, EveryCommandHasHelp)
 {
-    for (const char* command : {"show", "phases", "eclipses", "convert", "search", "move", "lunation"}) {
+    for (const char* command : {"show", "phases", "eclipses", "convert", "search", "move", "lunation", "sky"}) {
         const ExecResult r = ExecCli({command, "--help"});
         EXPECT_EQ(r.exitCode, 0) << command;
         EXPECT_EQ(r.err, "") << command;
@@ -193,7 +216,7 @@ TEST(CliTable, EveryCommandHasHelp)
     // The program's help lists every command with one example.
     const ExecResult all = ExecCli({"--help"});
     EXPECT_EQ(all.exitCode, 0);
-    for (const char* command : {"show", "phases", "eclipses", "convert", "search", "move", "lunation"}) {
+    for (const char* command : {"show", "phases", "eclipses", "convert", "search", "move", "lunation", "sky"}) {
         EXPECT_NE(all.out.find(std::string("  lunavex-cli ") + command + " "), std::string::npos) << command;
         EXPECT_NE(all.out.find(std::string("e.g. lunavex-cli ") + command + " "), std::string::npos) << command;
     }
