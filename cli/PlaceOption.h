@@ -6,6 +6,8 @@
 #include "session/PlaceFile.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -78,6 +80,18 @@ inline std::string FixedDecimals(double value, int decimals)
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     return std::string(buffer, result.ptr);
+}
+
+// "hh:mm" of a UT instant in the zone, to the nearest minute.
+inline std::string LocalTimeText(double jdUT, int zoneMinutes)
+{
+    const double local = jdUT + zoneMinutes / 1440.0 + 0.5;
+    auto minutes = static_cast<int64_t>(std::llround((local - std::floor(local)) * 1440.0));
+    if (minutes >= 1440)
+        minutes = 1439;   // 23:59:30 and later stays on its day
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d", static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
+    return buffer;
 }
 
 } // namespace lunavex::cli

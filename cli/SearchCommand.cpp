@@ -3,6 +3,7 @@
 //
 //   lunavex-cli search TARGET... [--previous] [--from ENTRY] [--count N]
 //                      [--zone Z] [--greenwich] [--csv | --json] [--partial]
+//                      [--place LAT,LON[,HEIGHT_M] [--visible]]
 #include "CliSession.h"
 #include "Command.h"
 #include "CommandLine.h"
@@ -19,6 +20,8 @@
 #include "session/Search.h"
 #include "session/TimeOps.h"
 #include "EntryOption.h"
+#include "PlaceOption.h"
+#include "SearchPlace.h"
 #include "ShowOutput.h"
 #include "StderrDialogs.h"
 
@@ -37,7 +40,7 @@ namespace {
 
 constexpr const char* kUsage =
     "search TARGET... [--previous] [--from ENTRY] [--count N] [--zone Z] [--greenwich] [--csv | --json] "
-    "[--partial]";
+    "[--partial] [--place LAT,LON[,HEIGHT_M] [--visible]]";
 
 constexpr const char* kHelp =
     "Searches as the window's \"Search for\" does, in a fresh session, and prints every result.\n"
@@ -63,6 +66,25 @@ constexpr const char* kHelp =
     "  With --partial the results are printed as they are found; without it they are\n"
     "  printed once every search has succeeded, so a failure leaves stdout empty.\n"
     "\n"
+    "  --place LAT,LON[,HEIGHT_M]  (eclipse targets) add each eclipse's circumstances\n"
+    "                  as seen from the place: latitude north positive, longitude east\n"
+    "                  positive, degrees; height in metres above sea level (default 0)\n"
+    "  --visible       with --place: pass over the eclipses that cannot be seen from the\n"
+    "                  place (Sun or Moon below the horizon throughout, or the place\n"
+    "                  outside the penumbra); --count counts the visible ones\n"
+    "  With --place, --csv and --json rows gain, for solar eclipses: local_kind (\"not\n"
+    "  seen\", \"partial\", \"annular\", \"total\"), local_magnitude (fraction of the Sun's\n"
+    "  diameter covered), obscuration (fraction of its disc), c1, c2, max, c3, c4 (the\n"
+    "  contacts and the local maximum) and sun_altitude_max_deg (the Sun's altitude\n"
+    "  at the local maximum); for lunar eclipses: p1, u1, u2, u3, u4, p4 (the contacts\n"
+    "  of the phases the eclipse has) and moon_altitude_max_deg (the Moon's altitude at\n"
+    "  greatest eclipse). Instants are astronomical Julian dates in UT, null (empty in\n"
+    "  CSV) where a contact does not happen; altitudes are of the centre, topocentric,\n"
+    "  without refraction. An eclipse is visible when the upper limb of the Sun (of the\n"
+    "  Moon) is above the horizon, with 34' of refraction, during some part of it.\n"
+    "  Contacts come from the topocentric Sun and Moon, UT from the same delta T as\n"
+    "  every other command.\n"
+    "\n"
     "Exit 0 when every result was found; 1 when a search ends at the supported range\n"
     "(-3200-01-01 to 6000-01-01 CE), at the end of a saros series, without an eclipse\n"
     "shown for a same-saros search, or on any error the window would show in a message\n"
@@ -86,6 +108,8 @@ struct SearchOptions {
     bool csv = false;
     bool json = false;
     bool partial = false;   // print the results found before a failure
+    std::optional<sky::Place> place;   // --place: local circumstances of each eclipse
+    bool visible = false;              // --visible: only eclipses seen from the place
 };
 
 std::string LowerCase(std::string_view text)
@@ -123,6 +147,7 @@ constexpr OptionSpec kSearchOptions[] = {
     {"--previous", OptionKind::Flag}, {"--greenwich", OptionKind::Flag}, {"--csv", OptionKind::Flag},
     {"--json", OptionKind::Flag},     {"--from", OptionKind::Value},     {"--count", OptionKind::Value},
     {"--zone", OptionKind::Value},    {"--partial", OptionKind::Flag},
+    {"--place", OptionKind::Value},   {"--visible", OptionKind::Flag},
 };
 
 // Parses the arguments; on a problem sets the error of line and returns false.
@@ -166,6 +191,19 @@ bool ParseSearchArguments(const std::vector<std::string>& args, SearchOptions& o
         return line.mistake("no target given (see lunavex-cli search --help)");
     if (o.csv && o.json)
         return line.mistake("--csv and --json exclude each other");
+    o.visible = line.has("--visible");
+    if (const std::string* place = line.value("--place")) {
+        for (const int16_t target : o.targets) {
+            if (!IsEclipseTarget(target))
+                return line.mistake("--place works with eclipse targets only (eclipse, lunar, total-lunar, "
+                                    "umbral-lunar, solar, total-solar, annular-solar, same-saros)");
+        }
+        o.place = ReadPlaceOption(line, *place);
+        if (!o.place)
+            return false;   // 2 malformed, 1 off the Earth
+    } else if (o.visible) {
+        return line.mistake("--visible needs --place LAT,LON[,HEIGHT_M]");
+    }
     return true;
 }
 
@@ -196,7 +234,7 @@ void WriteCsvField(std::ostream& out, std::string_view text)
     out << '"';
 }
 
-void PrintCsvRow(std::ostream& out, const Row& r)
+void PrintCsvRow(std::ostream& out, const Row& r, std::string_view extraFields = {})
 {
     out << FixedAjd(r.ajd) << ',';
     WriteCsvField(out, r.date);
@@ -205,10 +243,10 @@ void PrintCsvRow(std::ostream& out, const Row& r)
         out << r.saros;
     out << ',';
     WriteCsvField(out, r.report);
-    out << '\n';
+    out << extraFields << '\n';
 }
 
-void PrintJsonRow(std::ostream& out, const Row& r, bool first)
+void PrintJsonRow(std::ostream& out, const Row& r, bool first, std::string_view extraMembers = {})
 {
     out << (first ? "\n  " : ",\n  ") << "{\"ajd\": " << FixedAjd(r.ajd) << ", \"date\": ";
     WriteShowJsonString(out, r.date);
@@ -219,7 +257,7 @@ void PrintJsonRow(std::ostream& out, const Row& r, bool first)
         out << "null";
     out << ", \"report\": ";
     WriteShowJsonString(out, r.report);
-    out << '}';
+    out << extraMembers << '}';
 }
 
 int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -259,8 +297,9 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return written;
     };
     bool firstRow = true;
+    const LocalColumns localColumns = options.place ? LocalColumnsOf(options.targets) : LocalColumns{};
     if (options.csv)
-        body << "ajd,date,eclipse_type,saros,report\n";
+        body << "ajd,date,eclipse_type,saros,report" << LocalCsvHeader(localColumns) << '\n';
     if (options.json)
         body << '[';
     const int runs = std::max(options.count, static_cast<int>(options.targets.size()));
@@ -277,6 +316,17 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
             failure = r.message.empty() ? std::string("the search failed") : r.message;
             break;
         }
+        LocalCircumstances local;
+        if (options.place) {
+            if (!LocalCircumstancesOf(*options.place, r.ajd, r.eclipseType, local)) {
+                failure = "the circumstances of this eclipse from the place cannot be computed";
+                break;
+            }
+            if (options.visible && !local.visible) {
+                --i;   // passed over: not a result, the same target searches on
+                continue;
+            }
+        }
         Row row;
         row.ajd = r.ajd;
         row.date = HistoryEntryText(session, session.shown.lines[static_cast<size_t>(session.EntryCalendarIndex)].shortText);
@@ -284,9 +334,9 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
         row.saros = r.saros;
         row.report = r.reportText;
         if (options.csv) {
-            PrintCsvRow(body, row);
+            PrintCsvRow(body, row, options.place ? LocalCsvFields(localColumns, local) : std::string());
         } else if (options.json) {
-            PrintJsonRow(body, row, firstRow);
+            PrintJsonRow(body, row, firstRow, options.place ? LocalJsonMembers(localColumns, local) : std::string());
         } else {
             if (!firstRow)
                 body << '\n';
@@ -294,6 +344,8 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
             PrintShowText(form, body);
             if (!row.report.empty())
                 body << "Eclipse report:\t" << row.report << '\n';
+            if (options.place)
+                body << "Seen from the place:\t" << LocalText(local, options.greenwich ? 0 : TimeZoneMinutes(session)) << '\n';
         }
         firstRow = false;
         if (options.partial && !stream())

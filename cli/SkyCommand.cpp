@@ -96,18 +96,6 @@ void LocalDayOf(double jdUT, int zoneMinutes, double& startUT, double& endUT, in
     endUT = startUT + 1.0;
 }
 
-// "hh:mm" of a UT instant in the zone, to the nearest minute.
-std::string LocalTimeText(double jdUT, int zoneMinutes)
-{
-    const double local = jdUT + zoneMinutes / 1440.0 + 0.5;
-    auto minutes = static_cast<int64_t>(std::llround((local - std::floor(local)) * 1440.0));
-    if (minutes >= 1440)
-        minutes = 1439;   // 23:59:30 and later stays on its day
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d", static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
-    return buffer;
-}
-
 std::string DateText(int32_t jdn)
 {
     return FormatDate(JdnToCivil(jdn, kLetterGregorian)) + " CE";

@@ -199,6 +199,15 @@ TEST(CliTable, ArgumentsToExitCodes)
         {{"sky", "--place", "0,0", "--from", "-3200-01-01 CE", "--zone", "GMT+12:00"}, 1,
          "lunavex-cli sky: the day -3200-01-01 CE in GMT + 12:00 reaches beyond the range of the sky"},
         {{"sky", "--place", "0,0", "--from", "-3200-01-01 CE 12:00", "--zone", "GMT-12:00"}, 0, ""},
+        // search --place: eclipse targets only; --visible needs a place.
+        {{"search", "solar", "--from", "2024-01-01 CE", "--place", "51.48,0", "--visible"}, 0, ""},
+        {{"search", "full", "--place", "51.48,0"}, 2, "lunavex-cli search: --place works with eclipse targets only"},
+        {{"search", "solar", "--visible"}, 2, "lunavex-cli search: --visible needs --place"},
+        {{"search", "solar", "--place", "51.48"}, 2, "lunavex-cli search: --place takes LAT,LON"},
+        {{"search", "solar", "--place", "91,0", "--visible"}, 1, "lunavex-cli search: --place '91,0' is no place"},
+        {{"search", "solar", "--place", "0,0", "--visible", "--visible"}, 2, "lunavex-cli search: --visible is given twice"},
+        {{"search", "solar", "--place", "0,0", "--visible", "--from", "5999-12-01 CE", "--count", "3"}, 1,
+         "lunavex-cli search: "},
     };
     for (const Case& c : cases)
         ExpectCase(c);

@@ -17,6 +17,9 @@ TEST(RecordedOutput, SameBytesAsRecorded)
         {"phases --from-lunation -20 --to-lunation 30", "phases_-20_30.txt"},
         {"eclipses --from-lunation -60000 --to-lunation -59800 --kind lunar --csv", "eclipses_lunar_-60000_-59800.csv"},
         {"eclipses --from-lunation 0 --to-lunation 300", "eclipses_0_300.txt"},
+        {"search total-solar --from 2024-01-01 --count 3 --csv", "search_total-solar_2024_3.csv"},
+        {"search eclipse --from -3000-01-01 --count 4 --json", "search_eclipse_-3000_4.json"},
+        {"search lunar --previous --from 2025-06-01 --zone GMT+05:30", "search_lunar_previous_2025_plus0530.txt"},
     };
     for (const auto& c : cases) {
         const std::string expected = readWhole(std::string(LUNAVEX_TEST_DATA) + "/cli-samples/" + c.file);
