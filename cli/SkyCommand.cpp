@@ -4,13 +4,12 @@
 //
 //   lunavex-cli sky --place LAT,LON[,HEIGHT_M] [--from ENTRY] [--zone Z] [--greenwich] [--json]
 //
-// Computed by the sky layer (astronomy/RiseSet.h: skyState); no session,
-// no window.
+// Computed by the sky layer (astronomy/RiseSet.h: skyState); no window
+// model (the entry is read as a fresh session reads it).
 #include "Command.h"
 #include "CommandLine.h"
 #include "EntryOption.h"
 #include "PlaceOption.h"
-#include "ShowOutput.h"
 
 #include "astronomy/RiseSet.h"
 #include "calendars/DatePr2.h"
@@ -23,6 +22,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lunavex::cli {
@@ -73,6 +73,27 @@ constexpr OptionSpec kOptions[] = {
     {"--place", OptionKind::Value}, {"--from", OptionKind::Value},     {"--zone", OptionKind::Value},
     {"--greenwich", OptionKind::Flag}, {"--json", OptionKind::Flag},
 };
+
+// Index of the zone list entry that text names (blanks and letter case
+// ignored, as show reads --zone), -1 when none does. Kept here so that sky
+// needs no window model.
+int ZoneIndexOfText(std::string_view text)
+{
+    auto folded = [](std::string_view t) {
+        std::string out;
+        for (const char c : t) {
+            if (c != ' ' && c != '\t')
+                out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        }
+        return out;
+    };
+    const std::string wanted = folded(text);
+    for (int k = 0; k < TimeZoneCount; ++k) {
+        if (folded(TimeZoneEntryText(k)) == wanted)
+            return k;
+    }
+    return -1;
+}
 
 // 1970-01-01 00:00 UTC as an astronomical Julian date.
 constexpr double kUnixEpochAjd = 2440587.5;
@@ -194,7 +215,7 @@ int RunSky(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     int zoneIndex = TimeZoneGmtIndex;
     if (const std::string* zone = line.value("--zone")) {
-        zoneIndex = ShowZoneIndexOf(*zone);
+        zoneIndex = ZoneIndexOfText(*zone);
         if (zoneIndex < 0) {
             line.mistake("unknown time zone " + Quoted(*zone) +
                          " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
