@@ -198,7 +198,7 @@ TEST(SearchCli, Refusals)
     const Case cases[] = {
         {{"search"}, 2, "lunavex-cli search: no target given (see lunavex-cli search --help)\n"},
         {{"search", "blue-moon"}, 2, "lunavex-cli search: unknown target 'blue-moon' (see lunavex-cli search --help)\n"},
-        {{"search", "full", "--count", "0"}, 1, "lunavex-cli search: --count takes a whole number of at least 1, not '0'\n"},
+        {{"search", "full", "--count", "0"}, 1, "lunavex-cli search: --count takes a whole number from 1 to 500000, not '0'\n"},
         {{"search", "full", "--count"}, 2, "lunavex-cli search: --count needs a value\n"},
         {{"search", "full", "--zone", "Mars"}, 2,
          "lunavex-cli search: unknown time zone 'Mars' (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)\n"},

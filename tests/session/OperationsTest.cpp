@@ -91,20 +91,22 @@ TEST_F(Operations, NowRedrawsInOrderThenRecordsHistoryAndLog)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
-TEST_F(Operations, ZoneChangeMovesTheInstantAndIsRecorded)
+TEST_F(Operations, ZoneChangeIsRecordedAndMovesOnlyAShownInstant)
 {
     Now(session, services);
-    clock.set({2000, 1, 1, 12, 0, 0});
+    clock.set({2000, 1, 1, 12, 0, 0});   // the system's zone is GMT: 12:00 UTC
     view.calls.clear();
+    // In the now mode the instant is the clock's UTC moment: it stays, and
+    // the local time follows the zone chosen.
     ChangeTimeZone(session, services, 35);   // GMT + 05:30
-    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0 - 330.0 / 1440, 1e-9);
+    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0, 1e-9);
     EXPECT_EQ(session.AppliedTimeZoneMinutes, 330);
     ASSERT_EQ(session.history.entries.size(), 2u);
-    EXPECT_EQ(session.history.entries.back().text, "2000-01-01 CE 12:00 (local = GMT+05:30)");
+    EXPECT_EQ(session.history.entries.back().text, "2000-01-01 CE 17:30 (local = GMT+05:30)");
     EXPECT_EQ(session.log.strPendingLogHeading, "Timezone changed.");
     ASSERT_GE(view.calls.size(), 6u);
     EXPECT_EQ(view.calls[0], "eclipse ");
-    EXPECT_EQ(view.calls[1], "time 12:00 (local)");   // the clock still runs: its reading
+    EXPECT_EQ(view.calls[1], "time 17:30 (local)");   // the clock still runs: its reading in the zone
     EXPECT_EQ(view.calls[2], "dates 2000-01-01 CE");
 
     // The same zone again: nothing moves and the history keeps one entry.
@@ -114,10 +116,19 @@ TEST_F(Operations, ZoneChangeMovesTheInstantAndIsRecorded)
     // Greenwich: the instant stays, the entry says so.
     StopNowMode(session, services);
     ChangeTimeScale(session, services, true);
-    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0 - 330.0 / 1440, 1e-9);
-    EXPECT_EQ(session.shown.timeLine, "06:30 (GMT)");
+    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0, 1e-9);
+    EXPECT_EQ(session.shown.timeLine, "12:00 (GMT)");
     EXPECT_EQ(HistoryEntryText(session, session.shown.lines[CalCE].shortText),
-              "2000-01-01 CE 06:30 (Greenwich; local = GMT+05:30)");
+              "2000-01-01 CE 12:00 (Greenwich; local = GMT+05:30)");
+
+    // Out of the now mode, in local time, another zone keeps the clock time
+    // shown and so moves the instant: 17:30 at GMT + 05:30 is 17:30 at GMT + 06:00.
+    ChangeTimeScale(session, services, false);
+    const double before = session.dblCurrentAJDate;
+    ChangeTimeZone(session, services, 36);   // GMT + 06:00
+    EXPECT_EQ(session.AppliedTimeZoneMinutes, 360);
+    EXPECT_NEAR(session.dblCurrentAJDate, before - 30.0 / 1440, 1e-9);
+    EXPECT_EQ(session.shown.timeLine, "17:30 (local)");
 }
 
 TEST_F(Operations, ZoneChangeWhileRestoringChangesOnlyTheChoice)

@@ -389,6 +389,8 @@ TEST_F(SavedStateFiles, ResetAsksAboutTheLogPreferences)
         s.log.preferences.format = 1;
         s.log.preferences.calendars.fill(false);
         s.log.preferences.phaseAndIllumination = false;
+        s.TimeZoneIndex = 35;   // GMT + 05:30, not the computer's zone
+        s.AppliedTimeZoneMinutes = 330;
         dialogs.queueAnswer(yes ? ui::MsgBoxAnswer::Yes : ui::MsgBoxAnswer::No);
         clock.setUtcOffsetMinutes(-600);
         ResetState(s, services);
@@ -403,8 +405,8 @@ TEST_F(SavedStateFiles, ResetAsksAboutTheLogPreferences)
         EXPECT_EQ(s.MoveStepIndex, 2);
         EXPECT_FALSE(s.blnLogResults);
         EXPECT_EQ(s.MonthCalendarIndex, 3);          // left as it was
-        EXPECT_EQ(s.TimeZoneIndex, 4);               // GMT - 10:00, the computer's
-        EXPECT_TRUE(s.ClockRunning);                 // ... and "Now"
+        EXPECT_EQ(s.TimeZoneIndex, 35);              // the zone stays: it only decides how time is shown
+        EXPECT_TRUE(s.ClockRunning);                 // "Now": the clock's UTC instant
         EXPECT_DOUBLE_EQ(s.dblCurrentAJDate, 2461387.0 + 9.5 / 24 + 10.0 / 24 - 0.5 - 0.0);
         EXPECT_EQ(s.log.preferences.format, yes ? 0 : 1);
         EXPECT_EQ(s.log.preferences.calendars[CalCE], yes);
