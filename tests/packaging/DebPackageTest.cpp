@@ -122,6 +122,30 @@ TEST_F(DebPackage, BuildsInstallsAndRunsFromAScratchRoot)
     EXPECT_EQ(show.exitCode, 0) << show.err;
     EXPECT_NE(show.out.find("2000-01-01 CE"), std::string::npos) << show.out;
 
+    // The installed lunavex-cli draws with the packaged pictures: its Moon
+    // picture and lunation page are those of the program in the build tree.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> drawings = {
+        {"moon.png", {"show", "--ajd", "2451545", "--moon-picture"}},
+        {"lunation.png", {"lunation", "--lunation", "0", "--png"}},
+    };
+    for (const auto& [name, args] : drawings) {
+        std::string installedPng, builtPng;
+        for (const auto& [program, folder] : {std::pair<std::string, std::string>{(usr / "bin/lunavex-cli").string(),
+                                                                                    "installed"},
+                                              {LUNAVEX_CLI, "built"}}) {
+            fs::create_directories(scratch / folder);
+            std::vector<std::string> argv{program};
+            argv.insert(argv.end(), args.begin(), args.end());
+            argv.push_back((scratch / folder / name).string());
+            const auto drawn = RunProgram(argv, {{"QT_QPA_PLATFORM", "offscreen"}});
+            EXPECT_EQ(drawn.exitCode, 0) << folder << " " << name << ": " << drawn.err;
+            (folder == std::string("installed") ? installedPng : builtPng) = FileText((scratch / folder / name).string());
+        }
+        EXPECT_FALSE(builtPng.empty()) << name;
+        EXPECT_TRUE(installedPng == builtPng) << name << ": the installed program drew without its pictures ("
+                                              << installedPng.size() << " bytes against " << builtPng.size() << ")";
+    }
+
     const fs::path report = scratch / "report.txt";
     const auto window = RunProgram({(usr / "bin/lunavex").string()},
                             {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_CONFIG_HOME", (scratch / "config").string()},
