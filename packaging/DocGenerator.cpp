@@ -14,10 +14,9 @@
 // (the completion, named after the command as bash-completion looks it up).
 #include "packaging/CliHelp.h"
 #include "packaging/Roff.h"
+#include "platform/shell/AtomicFile.h"
 #include "web/HelpText.h"
 
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -96,11 +95,9 @@ std::string CliPage(const CliHelp& help)
 
 bool Write(const std::string& path, const std::string& text)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        std::cerr << "lunavex_doc_generator: could not write " << path << "\n";
+    std::string error;
+    if (!lunavex::shell::WriteFileAtomically(path, text, error)) {
+        std::cerr << "lunavex_doc_generator: could not write " << path << " (" << error << ")\n";
         return false;
     }
     return true;
