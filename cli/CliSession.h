@@ -4,6 +4,8 @@
 // kept for stderr (StderrDialogs) and a web launcher that no label ever
 // uses. Loading runs start-up, which reads no saved state and so shows
 // "Now"; then the command's zone and scale are chosen as the user would.
+// The pictures come from the program's folder in the build tree and from
+// the installed data folder (share/lunavex) once installed.
 // The caller sets LC_NUMERIC first (the user's separators).
 #include "StderrDialogs.h"
 
@@ -18,13 +20,21 @@
 
 #include <cstdint>
 
+// The pictures are beside the program in the build tree; installed, they
+// are in this folder, relative to the program's (set by the build).
+#ifndef LUNAVEX_INSTALLED_DATA
+#define LUNAVEX_INSTALLED_DATA "../share/lunavex"
+#endif
+
 namespace lunavex::cli {
 
 struct CliSession {
     CliSession(const char* command, int16_t zoneIndex, bool greenwich)
         : dialogs(command),
           dialogsInstalled((app.setDialogs(&dialogs), true)),
-          form(app, session, MainServices{&clock, &numbers, &launcher, shell::ProgramFolder()})
+          form(app, session,
+               MainServices{&clock, &numbers, &launcher,
+                            shell::DataFolderOf(shell::ProgramFolder(), LUNAVEX_INSTALLED_DATA, "fullmoon.bmp")})
     {
         form.load();
         ChangeTimeZone(session, services(), zoneIndex);

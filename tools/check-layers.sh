@@ -10,7 +10,7 @@
 #   4 astro                              the program's astronomy interface, Moon data, eclipse report
 #   5 session                            the session value and the operations over it
 #   6 main log lunation web assets       window models over the session
-#   7 gui cli                            the Qt binding and lunavex-cli
+#   7 gui cli packaging                  the Qt binding, lunavex-cli, the package's generated files
 # Usage: tools/check-layers.sh [ROOT]   (default: the repository)
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -26,7 +26,7 @@ layer_of() {
     astro/*) echo 4 ;;
     session/*) echo 5 ;;
     main/*|log/*|lunation/*|web/*|assets/*) echo 6 ;;
-    gui/*|cli/*) echo 7 ;;
+    gui/*|cli/*|packaging/*) echo 7 ;;
     tests/*) echo 9 ;;
     *) echo -1 ;;
   esac

@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages Lunavex needs, only those that are missing.
 set -euo pipefail
 packages=(g++ clang libclang-rt-dev cmake ninja-build ccache qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libstb-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth)
+          libbenchmark-dev libstb-dev fonts-dejavu-core fonts-dejavu-extra xvfb xauth
+          dpkg-dev file man-db desktop-file-utils appstream)   # last line: the Debian package and its checks
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

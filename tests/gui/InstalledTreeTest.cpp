@@ -1,6 +1,7 @@
-// cmake --install into a temporary prefix: the programs, pictures, icon and
-// desktop file land in the usual places, and the installed lunavex, started
-// offscreen (LUNAVEX_STARTUP_REPORT), finds its pictures in share/lunavex
+// cmake --install into a temporary prefix: the programs, pictures, icon,
+// desktop file, metainfo, manual pages and completion land in the usual
+// places, and the installed lunavex, started offscreen
+// (LUNAVEX_STARTUP_REPORT), finds its pictures in share/lunavex
 // and its icon, restores a saved state from XDG_CONFIG_HOME and starts
 // afresh from a file that is not one.
 #include "tests/session/SavedStateSample.h"
@@ -49,7 +50,9 @@ TEST(InstalledTree, StartsAndFindsItsPictures)
     for (const char* file : {"bin/lunavex", "bin/lunavex-cli", "share/lunavex/fullmoon.bmp",
                              "share/lunavex/darkmoon.bmp", "share/lunavex/day1.gif", "share/lunavex/icons/lunavex-32.png",
                              "share/icons/hicolor/16x16/apps/lunavex.png", "share/icons/hicolor/256x256/apps/lunavex.png",
-                             "share/applications/lunavex.desktop"})
+                             "share/applications/lunavex.desktop", "share/man/man1/lunavex.1.gz",
+                             "share/man/man1/lunavex-cli.1.gz", "share/bash-completion/completions/lunavex-cli",
+                             "share/metainfo/com.quorinsystems.lunavex.metainfo.xml"})
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     // No picture beside the installed program: it must find them in share/.
     EXPECT_FALSE(fs::exists(prefix / "bin/fullmoon.bmp"));
