@@ -2,6 +2,10 @@
 #include "astronomy/EclipseClassify.h"
 
 #include "astronomy/Eclipse.h"
+#include "astronomy/LunarTheory.h"
+#include "platform/base/FloorDiv.h"
+
+#include <cstring>
 
 namespace lunavex::eclipse {
 
@@ -23,6 +27,16 @@ void classify(int32_t lunation, int phase, double phaseJdTT, EclipseInfo& info)
     info.penumbralSemiDuration = c.penumbralSemiDurationMin;
     info.umbralSemiDuration = c.umbralSemiDurationMin;
     info.totalSemiDuration = c.totalSemiDurationMin;
+}
+
+int32_t eclipseOfSyzygy(int32_t lunation, int phase, EclipseInfo& info)
+{
+    std::memset(&info, 0, sizeof info);
+    info.lunation = lunation;
+    const int p = floorMod(phase, 4);
+    if ((p == 0 || p == 2) && mayBeEclipse(lunation, p))
+        classify(lunation, p, theory::phaseJdTT(lunation, p), info);
+    return info.type;
 }
 
 } // namespace lunavex::eclipse
