@@ -13,9 +13,11 @@ void classify(int32_t lunation, int phase, double phaseJdTT, EclipseInfo& info)
 {
     if (phase != 0 && phase != 2)
         return;
+    // The full geometry decides every syzygy that passes the screen: a
+    // second look at the syzygy itself, one evaluation of the theories,
+    // would spare the four of the window for only one candidate in
+    // fourteen, and so cost more than it saves.
     if (!mayBeEclipse(lunation, phase))
-        return;
-    if (phase == 0 ? clearOfSolarEclipse(phaseJdTT) : clearOfLunarEclipse(phaseJdTT))
         return;
     const Circumstances c = (phase == 0) ? solarCircumstances(lunation, phaseJdTT)
                                          : lunarCircumstances(lunation, phaseJdTT);
