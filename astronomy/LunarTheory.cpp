@@ -29,14 +29,29 @@ constexpr double kLightTimeDaysPerKm = 1.0 / (299792.458 * 86400.0);
 // (Chapront, Chapront-Touze & Francou 2002), the value that goes with the
 // Espenak-Meeus delta T (kLunarTidalAccelerationArcsecCy2). The authors'
 // DE405/DE406 set bends W1 with T^3 and T^4 terms instead; against DE431
-// its phases were 15 s off at -3200 (these: 85 s) and 115 s at 6000
-// (these: 10 s), see LunarPhasesTest.SecularAccelerationAtBothEnds.
+// its phases were 15 s off at -3200 (these: 85 s, 12 s with kDw1_4 and
+// kDw1_5 below) and 115 s at 6000 (these: 10 s), see
+// LunarPhasesTest.SecularAccelerationAtBothEnds.
 constexpr double kDw1_0 = -0.10525, kDw2_0 = 0.16826, kDw3_0 = -0.10760;
 constexpr double kDeart_0 = -0.04012, kDperi = -0.04854;
 constexpr double kDw1_1 = -0.32311, kDgam = 0.00069, kDe = 0.00005;
 constexpr double kDeart_1 = 0.01442, kDep = 0.00226;
 constexpr double kDw2_1 = 0.08017, kDw3_1 = -0.04317;
-constexpr double kDw1_2 = -0.03794, kDw1_3 = 0.0, kDw1_4 = 0.0;
+constexpr double kDw1_2 = -0.03794, kDw1_3 = 0.0;
+// Beyond about 25 centuries from J2000 this mean longitude runs ahead of
+// DE431's: 45" at -3200 (phases 90 to 108 s early), -4" at +5500. The
+// difference stays within 1" from -500 to 4500 and grows faster than T^3
+// outside, so a change of the tidal term (T^2) cannot take it out without
+// spoiling the centuries around J2000, which lunar laser ranging fixes.
+// Two terms in T^4 and T^5 of W1, fitted by least squares to the
+// differences of the 8752 phase instants of tests/data/de431 (every 52nd
+// lunation over -3200..6000, converted to elongation), take it out:
+// phases against DE431 over -3200..-1000 go from 108 s to 16 s at most
+// (rms 45 s to 4.5 s), beyond 5000 from 9.5 s to 8.2 s, and the
+// centuries 1000..3000 move by less than 0.03 s (T^4 and T^5 are tiny
+// there). The tidal term, and with it the tidal correction of delta T
+// (DeltaT.h), keeps -25.858"/cy^2. See LunarPhasesTest.
+constexpr double kDw1_4 = -2.123e-6, kDw1_5 = 8.528e-8;
 constexpr double kDw2_2 = 0.0, kDw2_3 = 0.0;
 constexpr double kDw3_2 = 0.0, kDw3_3 = 0.0;
 
@@ -54,13 +69,13 @@ constexpr double kCw2_1 = (kW21 / kW11 - kY2) * kDw1_1 + (kY2 / kAm) * kDeart_1 
 constexpr double kCw3_1 = (kW31 / kW11 - kY3) * kDw1_1 + (kY3 / kAm) * kDeart_1 +
                           kW11Rad * (0.000668287 * kDgam - 0.001298072 * kDe - 0.000178028 * kDep);
 
-// Polynomial a0 + a1 T + ... + a4 T^4 in arcseconds -> radians, reduced.
+// Polynomial a0 + a1 T + ... + a5 T^5 in arcseconds -> radians, reduced.
 struct Poly {
-    double a0, a1, a2, a3, a4;
+    double a0, a1, a2, a3, a4, a5 = 0.0;
 };
 
 constexpr Poly kW1{(218.0 * 3600 + 18 * 60 + 59.95571 + kDw1_0), kW11,
-                   -6.8084 + kDw1_2, 0.006604 + kDw1_3, -0.00003169 + kDw1_4};
+                   -6.8084 + kDw1_2, 0.006604 + kDw1_3, -0.00003169 + kDw1_4, kDw1_5};
 constexpr Poly kW2{(83.0 * 3600 + 21 * 60 + 11.67475 + kDw2_0), kW21 + kCw2_1,
                    -38.2631 + kDw2_2, -0.045047 + kDw2_3, 0.00021301};
 constexpr Poly kW3{(125.0 * 3600 + 2 * 60 + 40.39816 + kDw3_0), kW31 + kCw3_1,
@@ -118,9 +133,9 @@ void evalPoly(const Poly& p, double t, double& value, double& rate)
     // The linear term dominates: reduce it separately to keep precision
     // (|a1 T| < 1e11" over +-60 centuries).
     const double linear = reduceArcsec(p.a1 * t);
-    const double rest = p.a0 + t * t * (p.a2 + t * (p.a3 + t * p.a4));
+    const double rest = p.a0 + t * t * (p.a2 + t * (p.a3 + t * (p.a4 + t * p.a5)));
     value = reduce((linear + rest) * kArcsecToRad);
-    rate = (p.a1 + t * (2.0 * p.a2 + t * (3.0 * p.a3 + t * 4.0 * p.a4))) * kArcsecToRad;
+    rate = (p.a1 + t * (2.0 * p.a2 + t * (3.0 * p.a3 + t * (4.0 * p.a4 + t * 5.0 * p.a5)))) * kArcsecToRad;
 }
 
 // The 13 arguments of the series (D F l l' Me Ve EM Ma Ju Sa Ur Ne zeta),
