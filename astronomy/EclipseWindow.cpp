@@ -23,8 +23,10 @@ double unwrap(double value, double reference)
 
 BodyPositions positionsAt(double jdTT)
 {
-    const theory::MoonPosition m = theory::moonApparent(jdTT);
-    const theory::SunPosition s = theory::sunApparent(jdTT);
+    // One nutation for both bodies.
+    const double nutationLonRad = theory::nutationInLongitudeRad(jdTT);
+    const theory::MoonPosition m = theory::moonApparent(jdTT, nutationLonRad);
+    const theory::SunPosition s = theory::sunApparent(jdTT, nutationLonRad);
     return {m.lonRad, m.latRad, m.distKm, s.lonRad, s.latRad, s.distAU};
 }
 

@@ -337,10 +337,15 @@ MoonPosition moonGeometric(double jdTT)
 
 MoonPosition moonApparent(double jdTT)
 {
+    return moonApparent(jdTT, nutationInLongitudeRad(jdTT));
+}
+
+MoonPosition moonApparent(double jdTT, double nutationLonRad)
+{
     const Geometric g = geometric(jdTT, true);
     const double lightTimeDays = g.distKm * kLightTimeDaysPerKm;
     MoonPosition p;
-    p.lonRad = reduce(g.lon - g.lonRatePerDay * lightTimeDays + nutationInLongitudeRad(jdTT));
+    p.lonRad = reduce(g.lon - g.lonRatePerDay * lightTimeDays + nutationLonRad);
     p.latRad = g.lat;
     p.distKm = g.distKm;
     return p;

@@ -48,6 +48,9 @@ MoonPosition moonGeometric(double jdTT);
 // aberration: the Moon moves with the Earth.) This is the longitude whose
 // difference with sunApparent().lonRad defines the phases.
 MoonPosition moonApparent(double jdTT);
+// The same with the nutation in longitude at jdTT given
+// (nutationInLongitudeRad(jdTT)), for callers that want the Sun as well.
+MoonPosition moonApparent(double jdTT, double nutationLonRad);
 
 // Apparent longitude only, the value of moonpos(): as moonApparent(jdTT)
 // .lonRad but with planetary terms down to 0.2" only (within 3" of it over

@@ -130,8 +130,13 @@ SunPosition sunGeometric(double jdTT)
 
 SunPosition sunApparent(double jdTT)
 {
+    return sunApparent(jdTT, nutationInLongitudeRad(jdTT));
+}
+
+SunPosition sunApparent(double jdTT, double nutationLonRad)
+{
     SunPosition p = sunGeometric(jdTT);
-    p.lonRad = normalize(p.lonRad + nutationInLongitudeRad(jdTT) - kAberrationRad / p.distAU);
+    p.lonRad = normalize(p.lonRad + nutationLonRad - kAberrationRad / p.distAU);
     return p;
 }
 

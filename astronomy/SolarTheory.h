@@ -45,6 +45,9 @@ SunPosition sunGeometric(double jdTT);
 // Apparent geocentric position referred to the true equinox of date:
 // sunGeometric + nutation in longitude + annual aberration (-20.4898"/R).
 SunPosition sunApparent(double jdTT);
+// The same with the nutation in longitude at jdTT given
+// (nutationInLongitudeRad(jdTT)), for callers that want the Moon as well.
+SunPosition sunApparent(double jdTT, double nutationLonRad);
 
 // Only the apparent longitude (true equinox of date, 0..2pi), the value of
 // sun_app(): as sunApparent(jdTT).lonRad from the VSOP87 terms of at least
