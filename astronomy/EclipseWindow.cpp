@@ -36,10 +36,17 @@ PositionWindow::PositionWindow(double jdCentreTT)
     std::array<std::array<double, kNodes>, kQuantities> samples{};
     // Longitudes unwrapped around the first node's (the Moon moves 0.1 rad
     // over the window).
+    // The Sun at the nodes from one evaluation of its series at the centre
+    // (SolarTheory.h: within 1e-6" of evaluating it at each node).
+    const theory::SunSeriesNear sunNear = theory::sunSeriesNear(jdCentreTT);
     double moonRef = 0, sunRef = 0;
     for (int k = 0; k < kNodes; ++k) {
         const double x = std::cos(kPi * (k + 0.5) / kNodes);
-        const BodyPositions p = positionsAt(jdCentreTT + kHalfSpanDays * x);
+        const double jdTT = jdCentreTT + kHalfSpanDays * x;
+        const double nutationLonRad = theory::nutationInLongitudeRad(jdTT);
+        const theory::MoonPosition m = theory::moonApparent(jdTT, nutationLonRad);
+        const theory::SunPosition s = theory::sunApparentNear(sunNear, jdTT, nutationLonRad);
+        const BodyPositions p{m.lonRad, m.latRad, m.distKm, s.lonRad, s.latRad, s.distAU};
         if (k == 0) {
             moonRef = p.moonLonRad;
             sunRef = p.sunLonRad;

@@ -78,6 +78,43 @@ double evaluateValue(const vsop::Series* series, int powers, double tau, double 
     return result * 1e-8;
 }
 
+// The sum sum_i A cos(B + C tau) of one series and its first four
+// derivatives in tau, every term.
+void sumWithDerivatives(const vsop::Series& series, double tau, double (&out)[5])
+{
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0;
+    for (int i = 0; i < series.count; ++i) {
+        const vsop::Term& t = series.terms[i];
+        double sn, cs;
+        fastSinCos(t.b + t.c * tau, sn, cs);
+        const double ac = t.a * cs, as = t.a * t.c * sn;
+        s0 += ac;
+        s1 -= as;
+        s2 -= ac * t.c * t.c;
+        s3 += as * t.c * t.c;
+        s4 += ac * (t.c * t.c) * (t.c * t.c);
+    }
+    out[0] = s0;
+    out[1] = s1;
+    out[2] = s2;
+    out[3] = s3;
+    out[4] = s4;
+}
+
+// sum_k tau^k S_k(tau) at tau0 + h from the Taylor expansions of S_k at tau0
+// (the powers of tau exact).
+template <int Powers>
+double valueNear(const double (&sums)[Powers][5], double tau0, double h)
+{
+    const double tau = tau0 + h;
+    double result = 0.0;
+    for (int k = Powers - 1; k >= 0; --k) {
+        const double* c = sums[k];
+        result = result * tau + (c[0] + h * (c[1] + h * (c[2] * 0.5 + h * (c[3] * (1.0 / 6.0) + h * (c[4] * (1.0 / 24.0))))));
+    }
+    return result * 1e-8;
+}
+
 // Longitude terms whose amplitude times |tau|^k is below 0.1" (5e-7 rad)
 // are left out of the fast paths (about 0.3" rms, 1.2" at most in
 // 1000..3000, see SunMoonPositionTest);
@@ -126,6 +163,36 @@ SunPosition sunGeometric(double jdTT)
     out.latRad = fk5.latRad;
     out.distAU = r;
     return out;
+}
+
+SunSeriesNear sunSeriesNear(double jdTT)
+{
+    SunSeriesNear near;
+    near.jdTT = jdTT;
+    const double tau = (jdTT - 2451545.0) / 365250.0;
+    for (int k = 0; k < 6; ++k)
+        sumWithDerivatives(vsop::kEarthL[k], tau, near.l[k]);
+    for (int k = 0; k < 3; ++k)
+        sumWithDerivatives(vsop::kEarthB[k], tau, near.b[k]);
+    for (int k = 0; k < 5; ++k)
+        sumWithDerivatives(vsop::kEarthR[k], tau, near.r[k]);
+    return near;
+}
+
+SunPosition sunApparentNear(const SunSeriesNear& near, double jdTT, double nutationLonRad)
+{
+    const double tau0 = (near.jdTT - 2451545.0) / 365250.0;
+    const double tau = (jdTT - 2451545.0) / 365250.0;
+    const double h = tau - tau0;
+    const double l = valueNear(near.l, tau0, h);
+    const double b = valueNear(near.b, tau0, h);
+    const double r = valueNear(near.r, tau0, h);
+    const Fk5 fk5 = toFk5(l, b, tau * 10.0);
+    SunPosition p;
+    p.lonRad = normalize(normalize(fk5.lonRad) + nutationLonRad - kAberrationRad / r);
+    p.latRad = fk5.latRad;
+    p.distAU = r;
+    return p;
 }
 
 SunPosition sunApparent(double jdTT)
