@@ -11,6 +11,7 @@
 #include "platform/base/Angles.h"
 #include "astronomy/FastTrig.h"
 #include "astronomy/ElpMpp02Tables.h"
+#include "astronomy/SeriesPath.h"
 
 #include <cmath>
 
@@ -128,7 +129,7 @@ inline double reduceArcsec(double x)
 }
 
 // Value (radians, reduced) and rate (radians per century) of a polynomial.
-void evalPoly(const Poly& p, double t, double& value, double& rate)
+LUNAVEX_SERIES_ALWAYS_INLINE void evalPoly(const Poly& p, double t, double& value, double& rate)
 {
     // The linear term dominates: reduce it separately to keep precision
     // (|a1 T| < 1e11" over +-60 centuries).
@@ -146,7 +147,7 @@ struct Arguments {
     double w1, w1Rate;
 };
 
-Arguments arguments(double t)
+LUNAVEX_SERIES_ALWAYS_INLINE Arguments arguments(double t)
 {
     Arguments a;
     double w1, w1r, w2, w2r, w3, w3r, ea, ear, pe, per;
@@ -183,7 +184,7 @@ struct DelaunayPairs {
     double dfRe[kMaxPairs], dfIm[kMaxPairs], dfRate[kMaxPairs];
     double llRe[kMaxPairs], llIm[kMaxPairs], llRate[kMaxPairs];
 
-    explicit DelaunayPairs(const Arguments& a)
+    LUNAVEX_SERIES_ALWAYS_INLINE explicit DelaunayPairs(const Arguments& a)
     {
         double re[4][kPowers], im[4][kPowers];
         for (int k = 0; k < 4; ++k) {
@@ -208,7 +209,7 @@ struct DelaunayPairs {
                 llRate);
     }
 
-    static void combine(const elp::Pair* pairs, int count, const double* aRe, const double* aIm, const double* bRe,
+    LUNAVEX_SERIES_ALWAYS_INLINE static void combine(const elp::Pair* pairs, int count, const double* aRe, const double* aIm, const double* bRe,
                         const double* bIm, double aRate, double bRate, double* outRe, double* outIm,
                         double* outRate)
     {
@@ -233,7 +234,7 @@ constexpr double kRateAmplitude = 1e-5;
 
 // Sum of a main-problem sine series and of its rate (rad, rad/cy); the
 // series is sorted by decreasing amplitude.
-void mainSine(const elp::MainTerm* terms, int count, const DelaunayPairs& dp, double& value, double& rate)
+LUNAVEX_SERIES_ALWAYS_INLINE void mainSine(const elp::MainTerm* terms, int count, const DelaunayPairs& dp, double& value, double& rate)
 {
     double v = 0.0, r = 0.0;
     int i = 0;
@@ -248,7 +249,7 @@ void mainSine(const elp::MainTerm* terms, int count, const DelaunayPairs& dp, do
     rate = r;
 }
 
-double mainCosine(const elp::MainTerm* terms, int count, const DelaunayPairs& dp)
+LUNAVEX_SERIES_ALWAYS_INLINE double mainCosine(const elp::MainTerm* terms, int count, const DelaunayPairs& dp)
 {
     double v = 0.0;
     for (int i = 0; i < count; ++i)
@@ -257,7 +258,7 @@ double mainCosine(const elp::MainTerm* terms, int count, const DelaunayPairs& dp
 }
 
 // Poisson terms in the Delaunay arguments: sum_p T^p sum A sin(...).
-double poissonSine(const elp::PoissonTerm* terms, int count, const DelaunayPairs& dp, double t)
+LUNAVEX_SERIES_ALWAYS_INLINE double poissonSine(const elp::PoissonTerm* terms, int count, const DelaunayPairs& dp, double t)
 {
     double sums[4] = {0, 0, 0, 0};
     for (int i = 0; i < count; ++i) {
@@ -271,7 +272,7 @@ double poissonSine(const elp::PoissonTerm* terms, int count, const DelaunayPairs
 // the arguments); terms whose amplitude times |T|^p is below minAmplitude
 // are skipped. The rate is left out: the largest term moves by less than
 // 0.002"/day.
-double perturbations(const elp::PertTerm* terms, int count, const Arguments& a, double t, double minAmplitude)
+LUNAVEX_SERIES_ALWAYS_INLINE double perturbations(const elp::PertTerm* terms, int count, const Arguments& a, double t, double minAmplitude)
 {
     double sums[4] = {0, 0, 0, 0};
     const double absT = std::fabs(t);
@@ -301,7 +302,7 @@ constexpr double kMinPlanetaryAmplitudeFull = 1e-7;
 constexpr double kMinPlanetaryAmplitudeFast = 1e-6;
 constexpr double kMinPlanetaryAmplitudeLatitude = 1e-8;
 
-Geometric geometric(double jdTT, bool withLatitude)
+LUNAVEX_SERIES_ALWAYS_INLINE Geometric geometricBody(double jdTT, bool withLatitude)
 {
     const double t = (jdTT - 2451545.0) / kDaysPerCentury;
     const Arguments a = arguments(t);
@@ -325,6 +326,22 @@ Geometric geometric(double jdTT, bool withLatitude)
         g.lat = u;
     }
     return g;
+}
+
+// The two builds of the whole evaluation (SeriesPath.h).
+Geometric geometricGeneric(double jdTT, bool withLatitude)
+{
+    return geometricBody(jdTT, withLatitude);
+}
+
+LUNAVEX_SERIES_AVX2_FMA Geometric geometricAvx2Fma(double jdTT, bool withLatitude)
+{
+    return geometricBody(jdTT, withLatitude);
+}
+
+Geometric geometric(double jdTT, bool withLatitude)
+{
+    return detail::useAvx2Fma() ? geometricAvx2Fma(jdTT, withLatitude) : geometricGeneric(jdTT, withLatitude);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/base/Angles.h"
 #include "astronomy/FastTrig.h"
 #include "astronomy/Vsop87Earth.h"
+#include "astronomy/SeriesPath.h"
 
 #include <cmath>
 
@@ -32,7 +33,8 @@ struct ValueRate {
     double value = 0, rate = 0;
 };
 
-ValueRate evaluateWithRate(const vsop::Series* series, int powers, double tau, double minAmplitude)
+LUNAVEX_SERIES_ALWAYS_INLINE ValueRate evaluateWithRateBody(const vsop::Series* series, int powers, double tau,
+                                                          double minAmplitude)
 {
     ValueRate out;
     double tauPow = 1.0;      // tau^k
@@ -60,7 +62,8 @@ ValueRate evaluateWithRate(const vsop::Series* series, int powers, double tau, d
     return out;
 }
 
-double evaluateValue(const vsop::Series* series, int powers, double tau, double minAmplitude)
+LUNAVEX_SERIES_ALWAYS_INLINE double evaluateValueBody(const vsop::Series* series, int powers, double tau,
+                                                   double minAmplitude)
 {
     double result = 0.0, tauPow = 1.0;
     for (int k = 0; k < powers; ++k) {
@@ -80,7 +83,7 @@ double evaluateValue(const vsop::Series* series, int powers, double tau, double 
 
 // The sum sum_i A cos(B + C tau) of one series and its first four
 // derivatives in tau, every term.
-void sumWithDerivatives(const vsop::Series& series, double tau, double (&out)[5])
+LUNAVEX_SERIES_ALWAYS_INLINE void sumWithDerivativesBody(const vsop::Series& series, double tau, double (&out)[5])
 {
     double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0;
     for (int i = 0; i < series.count; ++i) {
@@ -99,6 +102,64 @@ void sumWithDerivatives(const vsop::Series& series, double tau, double (&out)[5]
     out[2] = s2;
     out[3] = s3;
     out[4] = s4;
+}
+
+// The two builds of each kernel (SeriesPath.h).
+ValueRate evaluateWithRateGeneric(const vsop::Series* series, int powers, double tau, double minAmplitude)
+{
+    return evaluateWithRateBody(series, powers, tau, minAmplitude);
+}
+
+LUNAVEX_SERIES_AVX2_FMA ValueRate evaluateWithRateAvx2Fma(const vsop::Series* series, int powers, double tau,
+                                                           double minAmplitude)
+{
+    return evaluateWithRateBody(series, powers, tau, minAmplitude);
+}
+
+ValueRate evaluateWithRate(const vsop::Series* series, int powers, double tau, double minAmplitude)
+{
+    return detail::useAvx2Fma() ? evaluateWithRateAvx2Fma(series, powers, tau, minAmplitude)
+                                : evaluateWithRateGeneric(series, powers, tau, minAmplitude);
+}
+
+double evaluateValueGeneric(const vsop::Series* series, int powers, double tau, double minAmplitude)
+{
+    return evaluateValueBody(series, powers, tau, minAmplitude);
+}
+
+LUNAVEX_SERIES_AVX2_FMA double evaluateValueAvx2Fma(const vsop::Series* series, int powers, double tau,
+                                                     double minAmplitude)
+{
+    return evaluateValueBody(series, powers, tau, minAmplitude);
+}
+
+double evaluateValue(const vsop::Series* series, int powers, double tau, double minAmplitude)
+{
+    return detail::useAvx2Fma() ? evaluateValueAvx2Fma(series, powers, tau, minAmplitude)
+                                : evaluateValueGeneric(series, powers, tau, minAmplitude);
+}
+
+// Every series of the Earth with its derivatives at tau.
+template <int LPowers, int BPowers, int RPowers>
+LUNAVEX_SERIES_ALWAYS_INLINE void allSumsWithDerivatives(double tau, double (&l)[LPowers][5],
+                                                         double (&b)[BPowers][5], double (&r)[RPowers][5])
+{
+    for (int k = 0; k < LPowers; ++k)
+        sumWithDerivativesBody(vsop::kEarthL[k], tau, l[k]);
+    for (int k = 0; k < BPowers; ++k)
+        sumWithDerivativesBody(vsop::kEarthB[k], tau, b[k]);
+    for (int k = 0; k < RPowers; ++k)
+        sumWithDerivativesBody(vsop::kEarthR[k], tau, r[k]);
+}
+
+void allSumsGeneric(double tau, double (&l)[6][5], double (&b)[3][5], double (&r)[5][5])
+{
+    allSumsWithDerivatives(tau, l, b, r);
+}
+
+LUNAVEX_SERIES_AVX2_FMA void allSumsAvx2Fma(double tau, double (&l)[6][5], double (&b)[3][5], double (&r)[5][5])
+{
+    allSumsWithDerivatives(tau, l, b, r);
 }
 
 // sum_k tau^k S_k(tau) at tau0 + h from the Taylor expansions of S_k at tau0
@@ -170,12 +231,10 @@ SunSeriesNear sunSeriesNear(double jdTT)
     SunSeriesNear near;
     near.jdTT = jdTT;
     const double tau = (jdTT - 2451545.0) / 365250.0;
-    for (int k = 0; k < 6; ++k)
-        sumWithDerivatives(vsop::kEarthL[k], tau, near.l[k]);
-    for (int k = 0; k < 3; ++k)
-        sumWithDerivatives(vsop::kEarthB[k], tau, near.b[k]);
-    for (int k = 0; k < 5; ++k)
-        sumWithDerivatives(vsop::kEarthR[k], tau, near.r[k]);
+    if (detail::useAvx2Fma())
+        allSumsAvx2Fma(tau, near.l, near.b, near.r);
+    else
+        allSumsGeneric(tau, near.l, near.b, near.r);
     return near;
 }
 
