@@ -145,6 +145,7 @@ struct Arguments {
     double value[13];
     double rate[4];
     double w1, w1Rate;
+    double fullRate[13];  // rates of all 13 (rad/cy), for perturbationsNear
 };
 
 LUNAVEX_SERIES_ALWAYS_INLINE Arguments arguments(double t)
@@ -169,6 +170,11 @@ LUNAVEX_SERIES_ALWAYS_INLINE Arguments arguments(double t)
     for (int k = 0; k < 8; ++k)
         a.value[4 + k] = (kPlanets[k][0] + reduceArcsec(kPlanets[k][1] * t)) * kArcsecToRad;
     a.value[12] = w1 + kPrecessionArcsecPerCy * t * kArcsecToRad;  // zeta
+    for (int k = 0; k < 4; ++k)
+        a.fullRate[k] = a.rate[k];
+    for (int k = 0; k < 8; ++k)
+        a.fullRate[4 + k] = kPlanets[k][1] * kArcsecToRad;
+    a.fullRate[12] = w1r + kPrecessionArcsecPerCy * kArcsecToRad;
     return a;
 }
 
@@ -289,6 +295,51 @@ LUNAVEX_SERIES_ALWAYS_INLINE double perturbations(const elp::PertTerm* terms, in
     return sums[0] + t * (sums[1] + t * (sums[2] + t * sums[3]));
 }
 
+// The same series at kNearInstants instants t0 + h[k] (centuries) within
+// 0.25 day of t0. Each term's angle moves at its rate w (the sum of its
+// multiples of the arguments' rates) by x = w h, below 0.4 rad for every
+// term (the fastest move 1.5 rad/day); its sine there is
+// sin(arg) cos(x) + cos(arg) sin(x) with cos x and sin x from their Taylor
+// series to x^8 and x^9 (left out: x^10 / 10!, 3e-11 of the term), so one
+// sine and cosine serve every instant. Terms are chosen by their size at
+// t0.
+constexpr int kNearInstants = 4;
+
+LUNAVEX_SERIES_ALWAYS_INLINE void perturbationsNear(const elp::PertTerm* terms, int count, const Arguments& a,
+                                                    double t0, const double (&h)[kNearInstants],
+                                                    double minAmplitude, double (&out)[kNearInstants])
+{
+    double sums[kNearInstants][4] = {};
+    const double absT = std::fabs(t0);
+    const double scale[4] = {1.0, absT, absT * absT, absT * absT * absT};
+    for (int i = 0; i < count; ++i) {
+        const elp::PertTerm& p = terms[i];
+        if (p.amplitude * scale[p.power] < minAmplitude)
+            continue;
+        double arg = p.phase, rate = 0.0;
+        for (int j = 0; j < p.count; ++j) {
+            arg += p.multiple[j] * a.value[p.index[j]];
+            rate += p.multiple[j] * a.fullRate[p.index[j]];
+        }
+        double sn, cs;
+        detail::fastSinCos(arg, sn, cs);
+        const double as = p.amplitude * sn, ac = p.amplitude * cs;
+        for (int k = 0; k < kNearInstants; ++k) {
+            const double x = rate * h[k];
+            const double x2 = x * x;
+            const double cosX =
+                1.0 - x2 / 2.0 * (1.0 - x2 / 12.0 * (1.0 - x2 / 30.0 * (1.0 - x2 / 56.0)));
+            const double sinX =
+                x * (1.0 - x2 / 6.0 * (1.0 - x2 / 20.0 * (1.0 - x2 / 42.0 * (1.0 - x2 / 72.0))));
+            sums[k][p.power] += as * cosX + ac * sinX;
+        }
+    }
+    for (int k = 0; k < kNearInstants; ++k) {
+        const double t = t0 + h[k];
+        out[k] = sums[k][0] + t * (sums[k][1] + t * (sums[k][2] + t * sums[k][3]));
+    }
+}
+
 struct Geometric {
     double lon, lonRatePerDay, lat, distKm;
 };
@@ -302,7 +353,10 @@ constexpr double kMinPlanetaryAmplitudeFull = 1e-7;
 constexpr double kMinPlanetaryAmplitudeFast = 1e-6;
 constexpr double kMinPlanetaryAmplitudeLatitude = 1e-8;
 
-LUNAVEX_SERIES_ALWAYS_INLINE Geometric geometricBody(double jdTT, bool withLatitude)
+// The position at jdTT; the planetary terms of the full position are
+// taken from pertLon and pertLat when given (perturbationsNear).
+LUNAVEX_SERIES_ALWAYS_INLINE Geometric geometricBody(double jdTT, bool withLatitude, const double* pertLon = nullptr,
+                                                     const double* pertLat = nullptr)
 {
     const double t = (jdTT - 2451545.0) / kDaysPerCentury;
     const Arguments a = arguments(t);
@@ -311,8 +365,9 @@ LUNAVEX_SERIES_ALWAYS_INLINE Geometric geometricBody(double jdTT, bool withLatit
     double v, vr;
     mainSine(elp::kMainLongitude, elp::kMainLongitudeCount, dp, v, vr);
     v += poissonSine(elp::kPoissonLongitude, elp::kPoissonLongitudeCount, dp, t);
-    v += perturbations(elp::kPertLongitude, elp::kPertLongitudeCount, a, t,
-                       withLatitude ? kMinPlanetaryAmplitudeFull : kMinPlanetaryAmplitudeFast);
+    v += pertLon ? *pertLon
+                 : perturbations(elp::kPertLongitude, elp::kPertLongitudeCount, a, t,
+                                 withLatitude ? kMinPlanetaryAmplitudeFull : kMinPlanetaryAmplitudeFast);
     g.lon = reduce(a.w1 + v + precessionRad(t));
     g.lonRatePerDay = (a.w1Rate + vr + precessionRateRadPerCy(t)) / kDaysPerCentury;
     // Without the latitude only the light time needs the distance: its 8
@@ -322,7 +377,8 @@ LUNAVEX_SERIES_ALWAYS_INLINE Geometric geometricBody(double jdTT, bool withLatit
         double u, ur;
         mainSine(elp::kMainLatitude, elp::kMainLatitudeCount, dp, u, ur);
         u += poissonSine(elp::kPoissonLatitude, elp::kPoissonLatitudeCount, dp, t);
-        u += perturbations(elp::kPertLatitude, elp::kPertLatitudeCount, a, t, kMinPlanetaryAmplitudeLatitude);
+        u += pertLat ? *pertLat
+                     : perturbations(elp::kPertLatitude, elp::kPertLatitudeCount, a, t, kMinPlanetaryAmplitudeLatitude);
         g.lat = u;
     }
     return g;
@@ -342,6 +398,38 @@ LUNAVEX_SERIES_AVX2_FMA Geometric geometricAvx2Fma(double jdTT, bool withLatitud
 Geometric geometric(double jdTT, bool withLatitude)
 {
     return detail::useAvx2Fma() ? geometricAvx2Fma(jdTT, withLatitude) : geometricGeneric(jdTT, withLatitude);
+}
+
+// Full positions at jdCentreTT + offsetDays[k] (within 0.25 day), the
+// planetary terms from perturbationsNear.
+LUNAVEX_SERIES_ALWAYS_INLINE void geometricNearBody(double jdCentreTT, const double (&offsetDays)[kNearInstants],
+                                                    Geometric (&out)[kNearInstants])
+{
+    const double t0 = (jdCentreTT - 2451545.0) / kDaysPerCentury;
+    const Arguments a0 = arguments(t0);
+    double jd[kNearInstants], h[kNearInstants];
+    for (int k = 0; k < kNearInstants; ++k) {
+        jd[k] = jdCentreTT + offsetDays[k];
+        h[k] = (jd[k] - 2451545.0) / kDaysPerCentury - t0;
+    }
+    double pertLon[kNearInstants], pertLat[kNearInstants];
+    perturbationsNear(elp::kPertLongitude, elp::kPertLongitudeCount, a0, t0, h, kMinPlanetaryAmplitudeFull, pertLon);
+    perturbationsNear(elp::kPertLatitude, elp::kPertLatitudeCount, a0, t0, h, kMinPlanetaryAmplitudeLatitude,
+                      pertLat);
+    for (int k = 0; k < kNearInstants; ++k)
+        out[k] = geometricBody(jd[k], true, &pertLon[k], &pertLat[k]);
+}
+
+void geometricNearGeneric(double jdCentreTT, const double (&offsetDays)[kNearInstants],
+                          Geometric (&out)[kNearInstants])
+{
+    geometricNearBody(jdCentreTT, offsetDays, out);
+}
+
+LUNAVEX_SERIES_AVX2_FMA void geometricNearAvx2Fma(double jdCentreTT, const double (&offsetDays)[kNearInstants],
+                                                  Geometric (&out)[kNearInstants])
+{
+    geometricNearBody(jdCentreTT, offsetDays, out);
 }
 
 } // namespace
@@ -366,6 +454,23 @@ MoonPosition moonApparent(double jdTT, double nutationLonRad)
     p.latRad = g.lat;
     p.distKm = g.distKm;
     return p;
+}
+
+void moonApparentNear(double jdCentreTT, const double (&offsetDays)[4], const double (&nutationLonRad)[4],
+                      MoonPosition (&out)[4])
+{
+    static_assert(kNearInstants == 4);
+    Geometric g[kNearInstants];
+    if (detail::useAvx2Fma())
+        geometricNearAvx2Fma(jdCentreTT, offsetDays, g);
+    else
+        geometricNearGeneric(jdCentreTT, offsetDays, g);
+    for (int k = 0; k < kNearInstants; ++k) {
+        const double lightTimeDays = g[k].distKm * kLightTimeDaysPerKm;
+        out[k].lonRad = reduce(g[k].lon - g[k].lonRatePerDay * lightTimeDays + nutationLonRad[k]);
+        out[k].latRad = g[k].lat;
+        out[k].distKm = g[k].distKm;
+    }
 }
 
 double moonApparentLongitudeRad(double jdTT)

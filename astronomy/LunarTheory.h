@@ -52,6 +52,13 @@ MoonPosition moonApparent(double jdTT);
 // (nutationInLongitudeRad(jdTT)), for callers that want the Sun as well.
 MoonPosition moonApparent(double jdTT, double nutationLonRad);
 
+// moonApparent(jdCentreTT + offsetDays[k], nutationLonRad[k]) for four
+// instants within 0.25 day of jdCentreTT (an eclipse's window): the
+// planetary terms, most of the cost, from one sine and cosine each at the
+// centre. Equal to moonApparent but for rounding (see SunMoonPositionTest).
+void moonApparentNear(double jdCentreTT, const double (&offsetDays)[4], const double (&nutationLonRad)[4],
+                      MoonPosition (&out)[4]);
+
 // Apparent longitude only, the value of moonpos(): as moonApparent(jdTT)
 // .lonRad but with planetary terms down to 0.2" only (within 3" of it over
 // -3200..6000; 1.5 us against 2.8 us).
