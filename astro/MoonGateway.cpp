@@ -1,6 +1,7 @@
 // syzyg: the program's astronomy module over the engine (astronomy/).
 #include "astro/MoonGateway.h"
 
+#include "astronomy/EclipseClassify.h"
 #include "astronomy/SolarTheory.h"
 #include "astronomy/sun.h"
 
@@ -84,6 +85,11 @@ double SyzygyTT(int32_t lunation, int16_t phase, EclipseInfo& info)
 double SyzygyUT(int32_t lunation, int16_t phase, EclipseInfo& info)
 {
     return UtOfTT(SyzygyTT(lunation, phase, info));
+}
+
+int32_t SyzygyEclipse(int32_t lunation, int16_t phase, EclipseInfo& info)
+{
+    return eclipse::eclipseOfSyzygy(lunation, phase, info);
 }
 
 double PhaseInstantTT(int32_t lunation, int16_t phase)

@@ -62,6 +62,12 @@ double SyzygyTT(int32_t lunation, int16_t phase, EclipseInfo& info);
 // The same in UT: UtOfTT(SyzygyTT).
 double SyzygyUT(int32_t lunation, int16_t phase, EclipseInfo& info);
 
+// The eclipse circumstances alone: info as SyzygyTT fills it, without the
+// phase instant where the mean elements already rule an eclipse out (four
+// new and full moons in five), for callers that only look for eclipses.
+// Returns info.type.
+int32_t SyzygyEclipse(int32_t lunation, int16_t phase, EclipseInfo& info);
+
 // The same instants without the eclipse circumstances, which cost several
 // times the instant at a new or full moon near a node: for callers that
 // only compare or show instants (every redraw's Moon data and lunar week

@@ -49,26 +49,14 @@ struct Circumstances {
 // Sets *meanGamma (when not null) to the screen's estimate of gamma.
 bool mayBeEclipse(int32_t lunation, int phase, double* meanGamma = nullptr);
 
-// Second look, at the true syzygy (jdTT, from theory::phaseJdTT) of a new
-// moon (solar) or full moon (lunar) that passed mayBeEclipse: true when the
-// apparent positions there show that no eclipse can occur. At the syzygy the
-// offset of the shadow axis (solar) or of the Moon from the axis (lunar) is
-// across the ecliptic; the relative path crosses that direction at 90 degrees
-// less its tilt to the ecliptic, about 5.6 degrees and never above 8, so the
-// least distance is at least cos(8 degrees) of the distance at the syzygy.
-// Costs one evaluation of the theories where the full geometry needs about
-// six.
-bool clearOfSolarEclipse(double newMoonJdTT);
-bool clearOfLunarEclipse(double fullMoonJdTT, ShadowRule rule = kDefaultShadowRule);
-
 // NASA saros number of an eclipse at the new (phase 0, solar series) or full
 // (phase 2, lunar series) moon of `lunation`. Only meaningful when that
 // syzygy is an eclipse; valid over -3200..6000 CE.
 int32_t sarosNumber(int32_t lunation, int phase);
 
 // Full circumstances of the solar eclipse near the new moon at newMoonJdTT
-// (type 0 when there is none; syzyg() asks only where clearOfSolarEclipse
-// is false). The saros field is filled as well.
+// (type 0 when there is none; syzyg() asks wherever mayBeEclipse is
+// true). The saros field is filled as well.
 Circumstances solarCircumstances(int32_t lunation, double newMoonJdTT);
 
 // The same for the lunar eclipse near the full moon at fullMoonJdTT.

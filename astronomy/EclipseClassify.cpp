@@ -2,6 +2,10 @@
 #include "astronomy/EclipseClassify.h"
 
 #include "astronomy/Eclipse.h"
+#include "astronomy/LunarTheory.h"
+#include "platform/base/FloorDiv.h"
+
+#include <cstring>
 
 namespace lunavex::eclipse {
 
@@ -9,9 +13,11 @@ void classify(int32_t lunation, int phase, double phaseJdTT, EclipseInfo& info)
 {
     if (phase != 0 && phase != 2)
         return;
+    // The full geometry decides every syzygy that passes the screen: a
+    // second look at the syzygy itself, one evaluation of the theories,
+    // would spare the four of the window for only one candidate in
+    // fourteen, and so cost more than it saves.
     if (!mayBeEclipse(lunation, phase))
-        return;
-    if (phase == 0 ? clearOfSolarEclipse(phaseJdTT) : clearOfLunarEclipse(phaseJdTT))
         return;
     const Circumstances c = (phase == 0) ? solarCircumstances(lunation, phaseJdTT)
                                          : lunarCircumstances(lunation, phaseJdTT);
@@ -23,6 +29,16 @@ void classify(int32_t lunation, int phase, double phaseJdTT, EclipseInfo& info)
     info.penumbralSemiDuration = c.penumbralSemiDurationMin;
     info.umbralSemiDuration = c.umbralSemiDurationMin;
     info.totalSemiDuration = c.totalSemiDurationMin;
+}
+
+int32_t eclipseOfSyzygy(int32_t lunation, int phase, EclipseInfo& info)
+{
+    std::memset(&info, 0, sizeof info);
+    info.lunation = lunation;
+    const int p = floorMod(phase, 4);
+    if ((p == 0 || p == 2) && mayBeEclipse(lunation, p))
+        classify(lunation, p, theory::phaseJdTT(lunation, p), info);
+    return info.type;
 }
 
 } // namespace lunavex::eclipse

@@ -14,4 +14,13 @@ namespace lunavex::eclipse {
 // Never called for phases 1 and 3.
 void classify(int32_t lunation, int phase, double phaseJdTT, EclipseInfo& info);
 
+// The eclipse fields alone, for callers that look only for eclipses (the
+// eclipse list and the eclipse walk of a search): info is cleared and filled
+// exactly as syzyg(lunation, phase, &info) fills it, but the true phase
+// instant, which the circumstances start from, is computed only for the
+// syzygies that pass the mean-element screen (about one in five new and
+// full moons). phase is taken modulo 4; quarters give no eclipse. Returns
+// info.type.
+int32_t eclipseOfSyzygy(int32_t lunation, int phase, EclipseInfo& info);
+
 } // namespace lunavex::eclipse

@@ -11,9 +11,6 @@ inline constexpr double kAuKm = 149597870.7;
 inline constexpr double kEarthRadiusKm = 6378.137;  // equatorial
 inline constexpr double kSunRadiusKm = 959.63 / 206264.80624709636 * kAuKm;  // 959.63" at 1 au, about 695 990 km
 
-// Least distance over the syzygy's distance (see clearOfEclipse): cos 8 deg.
-inline constexpr double kLeastOverSyzygyDistance = 0.990268;
-
 struct Vec3 {
     double x = 0, y = 0, z = 0;
 };

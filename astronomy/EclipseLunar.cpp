@@ -111,15 +111,6 @@ double contactTime(const PositionWindow& window, double tMax, double thetaMin, d
 
 } // namespace
 
-bool clearOfLunarEclipse(double fullMoonJdTT, ShadowRule rule)
-{
-    // Any eclipse needs the Moon's limb inside the penumbra. The radii
-    // follow the Moon's distance, which changes by less than 0.2 % over the
-    // hours around the syzygy.
-    const Shadow s = shadowOf(positionsAt(fullMoonJdTT), rule);
-    return kLeastOverSyzygyDistance * s.theta > 1.005 * contactRadius(s, Contact::Penumbral);
-}
-
 Circumstances lunarCircumstances(int32_t lunation, double fullMoonJdTT, ShadowRule rule)
 {
     Circumstances c;

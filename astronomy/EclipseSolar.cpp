@@ -109,16 +109,6 @@ UmbraContact umbraOnSurface(double miss, double l2, double tanF2)
 
 } // namespace
 
-bool clearOfSolarEclipse(double newMoonJdTT)
-{
-    // Any eclipse needs the penumbra (radius l1 on the plane) to reach the
-    // Earth: the axis closer than 1 + l1 to its centre (the equatorial
-    // radius; the polar one only makes the Earth smaller). l1 changes by
-    // less than 0.001 over the hours around the syzygy.
-    const Plane p = planeOf(positionsAt(newMoonJdTT), trueObliquityRad(newMoonJdTT));
-    return kLeastOverSyzygyDistance * std::hypot(p.x, p.y) > 1.0 + p.l1 + 0.005;
-}
-
 Circumstances solarCircumstances(int32_t lunation, double newMoonJdTT)
 {
     Circumstances c;

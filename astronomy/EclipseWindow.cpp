@@ -23,8 +23,10 @@ double unwrap(double value, double reference)
 
 BodyPositions positionsAt(double jdTT)
 {
-    const theory::MoonPosition m = theory::moonApparent(jdTT);
-    const theory::SunPosition s = theory::sunApparent(jdTT);
+    // One nutation for both bodies.
+    const double nutationLonRad = theory::nutationInLongitudeRad(jdTT);
+    const theory::MoonPosition m = theory::moonApparent(jdTT, nutationLonRad);
+    const theory::SunPosition s = theory::sunApparent(jdTT, nutationLonRad);
     return {m.lonRad, m.latRad, m.distKm, s.lonRad, s.latRad, s.distAU};
 }
 
@@ -34,10 +36,24 @@ PositionWindow::PositionWindow(double jdCentreTT)
     std::array<std::array<double, kNodes>, kQuantities> samples{};
     // Longitudes unwrapped around the first node's (the Moon moves 0.1 rad
     // over the window).
+    // The Sun at the nodes from one evaluation of its series at the centre
+    // (SolarTheory.h: within 1e-6" of evaluating it at each node).
+    // The Moon's planetary terms likewise (LunarTheory.h).
+    static_assert(kNodes == 4);
+    const theory::SunSeriesNear sunNear = theory::sunSeriesNear(jdCentreTT);
+    double offsetDays[kNodes], nutationLonRad[kNodes];
+    for (int k = 0; k < kNodes; ++k) {
+        offsetDays[k] = kHalfSpanDays * std::cos(kPi * (k + 0.5) / kNodes);
+        nutationLonRad[k] = theory::nutationInLongitudeRad(jdCentreTT + offsetDays[k]);
+    }
+    theory::MoonPosition moon[kNodes];
+    theory::moonApparentNear(jdCentreTT, offsetDays, nutationLonRad, moon);
     double moonRef = 0, sunRef = 0;
     for (int k = 0; k < kNodes; ++k) {
-        const double x = std::cos(kPi * (k + 0.5) / kNodes);
-        const BodyPositions p = positionsAt(jdCentreTT + kHalfSpanDays * x);
+        const double jdTT = jdCentreTT + offsetDays[k];
+        const theory::MoonPosition& m = moon[k];
+        const theory::SunPosition s = theory::sunApparentNear(sunNear, jdTT, nutationLonRad[k]);
+        const BodyPositions p{m.lonRad, m.latRad, m.distKm, s.lonRad, s.latRad, s.distAU};
         if (k == 0) {
             moonRef = p.moonLonRad;
             sunRef = p.sunLonRad;

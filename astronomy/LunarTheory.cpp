@@ -11,6 +11,7 @@
 #include "platform/base/Angles.h"
 #include "astronomy/FastTrig.h"
 #include "astronomy/ElpMpp02Tables.h"
+#include "astronomy/SeriesPath.h"
 
 #include <cmath>
 
@@ -29,14 +30,29 @@ constexpr double kLightTimeDaysPerKm = 1.0 / (299792.458 * 86400.0);
 // (Chapront, Chapront-Touze & Francou 2002), the value that goes with the
 // Espenak-Meeus delta T (kLunarTidalAccelerationArcsecCy2). The authors'
 // DE405/DE406 set bends W1 with T^3 and T^4 terms instead; against DE431
-// its phases were 15 s off at -3200 (these: 85 s) and 115 s at 6000
-// (these: 10 s), see LunarPhasesTest.SecularAccelerationAtBothEnds.
+// its phases were 15 s off at -3200 (these: 85 s, 12 s with kDw1_4 and
+// kDw1_5 below) and 115 s at 6000 (these: 10 s), see
+// LunarPhasesTest.SecularAccelerationAtBothEnds.
 constexpr double kDw1_0 = -0.10525, kDw2_0 = 0.16826, kDw3_0 = -0.10760;
 constexpr double kDeart_0 = -0.04012, kDperi = -0.04854;
 constexpr double kDw1_1 = -0.32311, kDgam = 0.00069, kDe = 0.00005;
 constexpr double kDeart_1 = 0.01442, kDep = 0.00226;
 constexpr double kDw2_1 = 0.08017, kDw3_1 = -0.04317;
-constexpr double kDw1_2 = -0.03794, kDw1_3 = 0.0, kDw1_4 = 0.0;
+constexpr double kDw1_2 = -0.03794, kDw1_3 = 0.0;
+// Beyond about 25 centuries from J2000 this mean longitude runs ahead of
+// DE431's: 45" at -3200 (phases 90 to 108 s early), -4" at +5500. The
+// difference stays within 1" from -500 to 4500 and grows faster than T^3
+// outside, so a change of the tidal term (T^2) cannot take it out without
+// spoiling the centuries around J2000, which lunar laser ranging fixes.
+// Two terms in T^4 and T^5 of W1, fitted by least squares to the
+// differences of the 8752 phase instants of tests/data/de431 (every 52nd
+// lunation over -3200..6000, converted to elongation), take it out:
+// phases against DE431 over -3200..-1000 go from 108 s to 16 s at most
+// (rms 45 s to 4.5 s), beyond 5000 from 9.5 s to 8.2 s, and the
+// centuries 1000..3000 move by less than 0.03 s (T^4 and T^5 are tiny
+// there). The tidal term, and with it the tidal correction of delta T
+// (DeltaT.h), keeps -25.858"/cy^2. See LunarPhasesTest.
+constexpr double kDw1_4 = -2.123e-6, kDw1_5 = 8.528e-8;
 constexpr double kDw2_2 = 0.0, kDw2_3 = 0.0;
 constexpr double kDw3_2 = 0.0, kDw3_3 = 0.0;
 
@@ -54,13 +70,13 @@ constexpr double kCw2_1 = (kW21 / kW11 - kY2) * kDw1_1 + (kY2 / kAm) * kDeart_1 
 constexpr double kCw3_1 = (kW31 / kW11 - kY3) * kDw1_1 + (kY3 / kAm) * kDeart_1 +
                           kW11Rad * (0.000668287 * kDgam - 0.001298072 * kDe - 0.000178028 * kDep);
 
-// Polynomial a0 + a1 T + ... + a4 T^4 in arcseconds -> radians, reduced.
+// Polynomial a0 + a1 T + ... + a5 T^5 in arcseconds -> radians, reduced.
 struct Poly {
-    double a0, a1, a2, a3, a4;
+    double a0, a1, a2, a3, a4, a5 = 0.0;
 };
 
 constexpr Poly kW1{(218.0 * 3600 + 18 * 60 + 59.95571 + kDw1_0), kW11,
-                   -6.8084 + kDw1_2, 0.006604 + kDw1_3, -0.00003169 + kDw1_4};
+                   -6.8084 + kDw1_2, 0.006604 + kDw1_3, -0.00003169 + kDw1_4, kDw1_5};
 constexpr Poly kW2{(83.0 * 3600 + 21 * 60 + 11.67475 + kDw2_0), kW21 + kCw2_1,
                    -38.2631 + kDw2_2, -0.045047 + kDw2_3, 0.00021301};
 constexpr Poly kW3{(125.0 * 3600 + 2 * 60 + 40.39816 + kDw3_0), kW31 + kCw3_1,
@@ -113,14 +129,14 @@ inline double reduceArcsec(double x)
 }
 
 // Value (radians, reduced) and rate (radians per century) of a polynomial.
-void evalPoly(const Poly& p, double t, double& value, double& rate)
+LUNAVEX_SERIES_ALWAYS_INLINE void evalPoly(const Poly& p, double t, double& value, double& rate)
 {
     // The linear term dominates: reduce it separately to keep precision
     // (|a1 T| < 1e11" over +-60 centuries).
     const double linear = reduceArcsec(p.a1 * t);
-    const double rest = p.a0 + t * t * (p.a2 + t * (p.a3 + t * p.a4));
+    const double rest = p.a0 + t * t * (p.a2 + t * (p.a3 + t * (p.a4 + t * p.a5)));
     value = reduce((linear + rest) * kArcsecToRad);
-    rate = (p.a1 + t * (2.0 * p.a2 + t * (3.0 * p.a3 + t * 4.0 * p.a4))) * kArcsecToRad;
+    rate = (p.a1 + t * (2.0 * p.a2 + t * (3.0 * p.a3 + t * (4.0 * p.a4 + t * 5.0 * p.a5)))) * kArcsecToRad;
 }
 
 // The 13 arguments of the series (D F l l' Me Ve EM Ma Ju Sa Ur Ne zeta),
@@ -129,9 +145,10 @@ struct Arguments {
     double value[13];
     double rate[4];
     double w1, w1Rate;
+    double fullRate[13];  // rates of all 13 (rad/cy), for perturbationsNear
 };
 
-Arguments arguments(double t)
+LUNAVEX_SERIES_ALWAYS_INLINE Arguments arguments(double t)
 {
     Arguments a;
     double w1, w1r, w2, w2r, w3, w3r, ea, ear, pe, per;
@@ -153,6 +170,11 @@ Arguments arguments(double t)
     for (int k = 0; k < 8; ++k)
         a.value[4 + k] = (kPlanets[k][0] + reduceArcsec(kPlanets[k][1] * t)) * kArcsecToRad;
     a.value[12] = w1 + kPrecessionArcsecPerCy * t * kArcsecToRad;  // zeta
+    for (int k = 0; k < 4; ++k)
+        a.fullRate[k] = a.rate[k];
+    for (int k = 0; k < 8; ++k)
+        a.fullRate[4 + k] = kPlanets[k][1] * kArcsecToRad;
+    a.fullRate[12] = w1r + kPrecessionArcsecPerCy * kArcsecToRad;
     return a;
 }
 
@@ -168,7 +190,7 @@ struct DelaunayPairs {
     double dfRe[kMaxPairs], dfIm[kMaxPairs], dfRate[kMaxPairs];
     double llRe[kMaxPairs], llIm[kMaxPairs], llRate[kMaxPairs];
 
-    explicit DelaunayPairs(const Arguments& a)
+    LUNAVEX_SERIES_ALWAYS_INLINE explicit DelaunayPairs(const Arguments& a)
     {
         double re[4][kPowers], im[4][kPowers];
         for (int k = 0; k < 4; ++k) {
@@ -193,7 +215,7 @@ struct DelaunayPairs {
                 llRate);
     }
 
-    static void combine(const elp::Pair* pairs, int count, const double* aRe, const double* aIm, const double* bRe,
+    LUNAVEX_SERIES_ALWAYS_INLINE static void combine(const elp::Pair* pairs, int count, const double* aRe, const double* aIm, const double* bRe,
                         const double* bIm, double aRate, double bRate, double* outRe, double* outIm,
                         double* outRate)
     {
@@ -218,7 +240,7 @@ constexpr double kRateAmplitude = 1e-5;
 
 // Sum of a main-problem sine series and of its rate (rad, rad/cy); the
 // series is sorted by decreasing amplitude.
-void mainSine(const elp::MainTerm* terms, int count, const DelaunayPairs& dp, double& value, double& rate)
+LUNAVEX_SERIES_ALWAYS_INLINE void mainSine(const elp::MainTerm* terms, int count, const DelaunayPairs& dp, double& value, double& rate)
 {
     double v = 0.0, r = 0.0;
     int i = 0;
@@ -233,7 +255,7 @@ void mainSine(const elp::MainTerm* terms, int count, const DelaunayPairs& dp, do
     rate = r;
 }
 
-double mainCosine(const elp::MainTerm* terms, int count, const DelaunayPairs& dp)
+LUNAVEX_SERIES_ALWAYS_INLINE double mainCosine(const elp::MainTerm* terms, int count, const DelaunayPairs& dp)
 {
     double v = 0.0;
     for (int i = 0; i < count; ++i)
@@ -242,7 +264,7 @@ double mainCosine(const elp::MainTerm* terms, int count, const DelaunayPairs& dp
 }
 
 // Poisson terms in the Delaunay arguments: sum_p T^p sum A sin(...).
-double poissonSine(const elp::PoissonTerm* terms, int count, const DelaunayPairs& dp, double t)
+LUNAVEX_SERIES_ALWAYS_INLINE double poissonSine(const elp::PoissonTerm* terms, int count, const DelaunayPairs& dp, double t)
 {
     double sums[4] = {0, 0, 0, 0};
     for (int i = 0; i < count; ++i) {
@@ -256,7 +278,7 @@ double poissonSine(const elp::PoissonTerm* terms, int count, const DelaunayPairs
 // the arguments); terms whose amplitude times |T|^p is below minAmplitude
 // are skipped. The rate is left out: the largest term moves by less than
 // 0.002"/day.
-double perturbations(const elp::PertTerm* terms, int count, const Arguments& a, double t, double minAmplitude)
+LUNAVEX_SERIES_ALWAYS_INLINE double perturbations(const elp::PertTerm* terms, int count, const Arguments& a, double t, double minAmplitude)
 {
     double sums[4] = {0, 0, 0, 0};
     const double absT = std::fabs(t);
@@ -273,6 +295,51 @@ double perturbations(const elp::PertTerm* terms, int count, const Arguments& a, 
     return sums[0] + t * (sums[1] + t * (sums[2] + t * sums[3]));
 }
 
+// The same series at kNearInstants instants t0 + h[k] (centuries) within
+// 0.25 day of t0. Each term's angle moves at its rate w (the sum of its
+// multiples of the arguments' rates) by x = w h, below 0.4 rad for every
+// term (the fastest move 1.5 rad/day); its sine there is
+// sin(arg) cos(x) + cos(arg) sin(x) with cos x and sin x from their Taylor
+// series to x^8 and x^9 (left out: x^10 / 10!, 3e-11 of the term), so one
+// sine and cosine serve every instant. Terms are chosen by their size at
+// t0.
+constexpr int kNearInstants = 4;
+
+LUNAVEX_SERIES_ALWAYS_INLINE void perturbationsNear(const elp::PertTerm* terms, int count, const Arguments& a,
+                                                    double t0, const double (&h)[kNearInstants],
+                                                    double minAmplitude, double (&out)[kNearInstants])
+{
+    double sums[kNearInstants][4] = {};
+    const double absT = std::fabs(t0);
+    const double scale[4] = {1.0, absT, absT * absT, absT * absT * absT};
+    for (int i = 0; i < count; ++i) {
+        const elp::PertTerm& p = terms[i];
+        if (p.amplitude * scale[p.power] < minAmplitude)
+            continue;
+        double arg = p.phase, rate = 0.0;
+        for (int j = 0; j < p.count; ++j) {
+            arg += p.multiple[j] * a.value[p.index[j]];
+            rate += p.multiple[j] * a.fullRate[p.index[j]];
+        }
+        double sn, cs;
+        detail::fastSinCos(arg, sn, cs);
+        const double as = p.amplitude * sn, ac = p.amplitude * cs;
+        for (int k = 0; k < kNearInstants; ++k) {
+            const double x = rate * h[k];
+            const double x2 = x * x;
+            const double cosX =
+                1.0 - x2 / 2.0 * (1.0 - x2 / 12.0 * (1.0 - x2 / 30.0 * (1.0 - x2 / 56.0)));
+            const double sinX =
+                x * (1.0 - x2 / 6.0 * (1.0 - x2 / 20.0 * (1.0 - x2 / 42.0 * (1.0 - x2 / 72.0))));
+            sums[k][p.power] += as * cosX + ac * sinX;
+        }
+    }
+    for (int k = 0; k < kNearInstants; ++k) {
+        const double t = t0 + h[k];
+        out[k] = sums[k][0] + t * (sums[k][1] + t * (sums[k][2] + t * sums[k][3]));
+    }
+}
+
 struct Geometric {
     double lon, lonRatePerDay, lat, distKm;
 };
@@ -286,7 +353,10 @@ constexpr double kMinPlanetaryAmplitudeFull = 1e-7;
 constexpr double kMinPlanetaryAmplitudeFast = 1e-6;
 constexpr double kMinPlanetaryAmplitudeLatitude = 1e-8;
 
-Geometric geometric(double jdTT, bool withLatitude)
+// The position at jdTT; the planetary terms of the full position are
+// taken from pertLon and pertLat when given (perturbationsNear).
+LUNAVEX_SERIES_ALWAYS_INLINE Geometric geometricBody(double jdTT, bool withLatitude, const double* pertLon = nullptr,
+                                                     const double* pertLat = nullptr)
 {
     const double t = (jdTT - 2451545.0) / kDaysPerCentury;
     const Arguments a = arguments(t);
@@ -295,8 +365,9 @@ Geometric geometric(double jdTT, bool withLatitude)
     double v, vr;
     mainSine(elp::kMainLongitude, elp::kMainLongitudeCount, dp, v, vr);
     v += poissonSine(elp::kPoissonLongitude, elp::kPoissonLongitudeCount, dp, t);
-    v += perturbations(elp::kPertLongitude, elp::kPertLongitudeCount, a, t,
-                       withLatitude ? kMinPlanetaryAmplitudeFull : kMinPlanetaryAmplitudeFast);
+    v += pertLon ? *pertLon
+                 : perturbations(elp::kPertLongitude, elp::kPertLongitudeCount, a, t,
+                                 withLatitude ? kMinPlanetaryAmplitudeFull : kMinPlanetaryAmplitudeFast);
     g.lon = reduce(a.w1 + v + precessionRad(t));
     g.lonRatePerDay = (a.w1Rate + vr + precessionRateRadPerCy(t)) / kDaysPerCentury;
     // Without the latitude only the light time needs the distance: its 8
@@ -306,10 +377,59 @@ Geometric geometric(double jdTT, bool withLatitude)
         double u, ur;
         mainSine(elp::kMainLatitude, elp::kMainLatitudeCount, dp, u, ur);
         u += poissonSine(elp::kPoissonLatitude, elp::kPoissonLatitudeCount, dp, t);
-        u += perturbations(elp::kPertLatitude, elp::kPertLatitudeCount, a, t, kMinPlanetaryAmplitudeLatitude);
+        u += pertLat ? *pertLat
+                     : perturbations(elp::kPertLatitude, elp::kPertLatitudeCount, a, t, kMinPlanetaryAmplitudeLatitude);
         g.lat = u;
     }
     return g;
+}
+
+// The two builds of the whole evaluation (SeriesPath.h).
+Geometric geometricGeneric(double jdTT, bool withLatitude)
+{
+    return geometricBody(jdTT, withLatitude);
+}
+
+LUNAVEX_SERIES_AVX2_FMA Geometric geometricAvx2Fma(double jdTT, bool withLatitude)
+{
+    return geometricBody(jdTT, withLatitude);
+}
+
+Geometric geometric(double jdTT, bool withLatitude)
+{
+    return detail::useAvx2Fma() ? geometricAvx2Fma(jdTT, withLatitude) : geometricGeneric(jdTT, withLatitude);
+}
+
+// Full positions at jdCentreTT + offsetDays[k] (within 0.25 day), the
+// planetary terms from perturbationsNear.
+LUNAVEX_SERIES_ALWAYS_INLINE void geometricNearBody(double jdCentreTT, const double (&offsetDays)[kNearInstants],
+                                                    Geometric (&out)[kNearInstants])
+{
+    const double t0 = (jdCentreTT - 2451545.0) / kDaysPerCentury;
+    const Arguments a0 = arguments(t0);
+    double jd[kNearInstants], h[kNearInstants];
+    for (int k = 0; k < kNearInstants; ++k) {
+        jd[k] = jdCentreTT + offsetDays[k];
+        h[k] = (jd[k] - 2451545.0) / kDaysPerCentury - t0;
+    }
+    double pertLon[kNearInstants], pertLat[kNearInstants];
+    perturbationsNear(elp::kPertLongitude, elp::kPertLongitudeCount, a0, t0, h, kMinPlanetaryAmplitudeFull, pertLon);
+    perturbationsNear(elp::kPertLatitude, elp::kPertLatitudeCount, a0, t0, h, kMinPlanetaryAmplitudeLatitude,
+                      pertLat);
+    for (int k = 0; k < kNearInstants; ++k)
+        out[k] = geometricBody(jd[k], true, &pertLon[k], &pertLat[k]);
+}
+
+void geometricNearGeneric(double jdCentreTT, const double (&offsetDays)[kNearInstants],
+                          Geometric (&out)[kNearInstants])
+{
+    geometricNearBody(jdCentreTT, offsetDays, out);
+}
+
+LUNAVEX_SERIES_AVX2_FMA void geometricNearAvx2Fma(double jdCentreTT, const double (&offsetDays)[kNearInstants],
+                                                  Geometric (&out)[kNearInstants])
+{
+    geometricNearBody(jdCentreTT, offsetDays, out);
 }
 
 } // namespace
@@ -322,13 +442,35 @@ MoonPosition moonGeometric(double jdTT)
 
 MoonPosition moonApparent(double jdTT)
 {
+    return moonApparent(jdTT, nutationInLongitudeRad(jdTT));
+}
+
+MoonPosition moonApparent(double jdTT, double nutationLonRad)
+{
     const Geometric g = geometric(jdTT, true);
     const double lightTimeDays = g.distKm * kLightTimeDaysPerKm;
     MoonPosition p;
-    p.lonRad = reduce(g.lon - g.lonRatePerDay * lightTimeDays + nutationInLongitudeRad(jdTT));
+    p.lonRad = reduce(g.lon - g.lonRatePerDay * lightTimeDays + nutationLonRad);
     p.latRad = g.lat;
     p.distKm = g.distKm;
     return p;
+}
+
+void moonApparentNear(double jdCentreTT, const double (&offsetDays)[4], const double (&nutationLonRad)[4],
+                      MoonPosition (&out)[4])
+{
+    static_assert(kNearInstants == 4);
+    Geometric g[kNearInstants];
+    if (detail::useAvx2Fma())
+        geometricNearAvx2Fma(jdCentreTT, offsetDays, g);
+    else
+        geometricNearGeneric(jdCentreTT, offsetDays, g);
+    for (int k = 0; k < kNearInstants; ++k) {
+        const double lightTimeDays = g[k].distKm * kLightTimeDaysPerKm;
+        out[k].lonRad = reduce(g[k].lon - g[k].lonRatePerDay * lightTimeDays + nutationLonRad[k]);
+        out[k].latRad = g[k].lat;
+        out[k].distKm = g[k].distKm;
+    }
 }
 
 double moonApparentLongitudeRad(double jdTT)

@@ -10,12 +10,15 @@
 // referred to the equinox of date of the IAU 2006 precession, the Sun's
 // (SolarTheory.h) as well.
 //
-// Measured against DE431 (tests/theory): apparent longitude 0.8" rms, 3"
-// at most in 1000..3000, 60" at most over -3200..6000 (the difference in
-// tidal acceleration with DE431, -25.80"/cy^2, shows before -2000);
-// latitude 0.09" rms, 0.31" at most in 1000..3000, 10" at most over the
-// whole range; distance 100 km at most; phase instants 2 s rms, 8 s at
-// most in 1000..3000, 108 s at most (at -3200) over the whole range.
+// The mean longitude carries two terms in T^4 and T^5 fitted to DE431's
+// phases (LunarTheory.cpp), which keep it with DE431 far from J2000.
+//
+// Measured against DE431 (tests/astronomy): apparent longitude 0.6" rms,
+// 3" at most in 1000..3000, 7.2" at most over -3200..6000; latitude 0.09"
+// rms, 0.31" at most in 1000..3000, 7" at most over the whole range;
+// distance 100 km at most; phase instants 2 s rms, 7.5 s at most in
+// 1000..3000, 17 s at most over the whole range (full moons of
+// -3200..-1000: 12 s).
 #include "astronomy/Constants.h"
 #include "astronomy/SolarTheory.h"
 
@@ -45,6 +48,16 @@ MoonPosition moonGeometric(double jdTT);
 // aberration: the Moon moves with the Earth.) This is the longitude whose
 // difference with sunApparent().lonRad defines the phases.
 MoonPosition moonApparent(double jdTT);
+// The same with the nutation in longitude at jdTT given
+// (nutationInLongitudeRad(jdTT)), for callers that want the Sun as well.
+MoonPosition moonApparent(double jdTT, double nutationLonRad);
+
+// moonApparent(jdCentreTT + offsetDays[k], nutationLonRad[k]) for four
+// instants within 0.25 day of jdCentreTT (an eclipse's window): the
+// planetary terms, most of the cost, from one sine and cosine each at the
+// centre. Equal to moonApparent but for rounding (see SunMoonPositionTest).
+void moonApparentNear(double jdCentreTT, const double (&offsetDays)[4], const double (&nutationLonRad)[4],
+                      MoonPosition (&out)[4]);
 
 // Apparent longitude only, the value of moonpos(): as moonApparent(jdTT)
 // .lonRad but with planetary terms down to 0.2" only (within 3" of it over

@@ -4,6 +4,7 @@
 
 #include "platform/base/Angles.h"
 #include "astronomy/FastTrig.h"
+#include "astronomy/SeriesPath.h"
 
 #include <cmath>
 #include <cstdint>
@@ -95,7 +96,7 @@ struct FundamentalArguments {
     double t, d, m, mp, f, om;
 };
 
-FundamentalArguments fundamentalArguments(double jdTT)
+LUNAVEX_SERIES_ALWAYS_INLINE FundamentalArguments fundamentalArguments(double jdTT)
 {
     const double t = (jdTT - 2451545.0) / 36525.0;
     const double t2 = t * t;
@@ -109,19 +110,44 @@ FundamentalArguments fundamentalArguments(double jdTT)
             (125.04452 - 1934.136261 * t + 0.0020708 * t2 + t3 / 450000.0) * kDegToRad};
 }
 
-double argument(const NutationTerm& k, const FundamentalArguments& a)
+LUNAVEX_SERIES_ALWAYS_INLINE double argument(const NutationTerm& k, const FundamentalArguments& a)
 {
     return k.d * a.d + k.m * a.m + k.mp * a.mp + k.f * a.f + k.om * a.om;
 }
 
-} // namespace
-
-double nutationInLongitudeRad(double jdTT)
+LUNAVEX_SERIES_ALWAYS_INLINE double longitudeSumBody(double jdTT)
 {
     const FundamentalArguments a = fundamentalArguments(jdTT);
     double dPsi = 0.0;
     for (int i = 0; i < kLargeLongitudeTerms; ++i)
         dPsi += (kTerms[i].s0 + kTerms[i].s1 * a.t) * detail::fastSin(argument(kTerms[i], a));
+    return dPsi;
+}
+
+LUNAVEX_SERIES_ALWAYS_INLINE void fullSumsBody(double jdTT, double& dPsi, double& dEps)
+{
+    const FundamentalArguments a = fundamentalArguments(jdTT);
+    dPsi = 0.0;
+    dEps = 0.0;
+    for (const NutationTerm& k : kTerms) {
+        double sn, cs;
+        detail::fastSinCos(argument(k, a), sn, cs);
+        dPsi += (k.s0 + k.s1 * a.t) * sn;
+        dEps += (k.c0 + k.c1 * a.t) * cs;
+    }
+}
+
+// The two builds of each sum (SeriesPath.h).
+double longitudeSumGeneric(double jdTT) { return longitudeSumBody(jdTT); }
+LUNAVEX_SERIES_AVX2_FMA double longitudeSumAvx2Fma(double jdTT) { return longitudeSumBody(jdTT); }
+void fullSumsGeneric(double jdTT, double& dPsi, double& dEps) { fullSumsBody(jdTT, dPsi, dEps); }
+LUNAVEX_SERIES_AVX2_FMA void fullSumsAvx2Fma(double jdTT, double& dPsi, double& dEps) { fullSumsBody(jdTT, dPsi, dEps); }
+
+} // namespace
+
+double nutationInLongitudeRad(double jdTT)
+{
+    const double dPsi = detail::useAvx2Fma() ? longitudeSumAvx2Fma(jdTT) : longitudeSumGeneric(jdTT);
     return dPsi * 1e-4 * kArcsecToRad;
 }
 
@@ -139,14 +165,11 @@ double meanObliquityRad(double jdTT)
 
 Nutation nutation(double jdTT)
 {
-    const FundamentalArguments a = fundamentalArguments(jdTT);
-    double dPsi = 0.0, dEps = 0.0;
-    for (const NutationTerm& k : kTerms) {
-        double sn, cs;
-        detail::fastSinCos(argument(k, a), sn, cs);
-        dPsi += (k.s0 + k.s1 * a.t) * sn;
-        dEps += (k.c0 + k.c1 * a.t) * cs;
-    }
+    double dPsi, dEps;
+    if (detail::useAvx2Fma())
+        fullSumsAvx2Fma(jdTT, dPsi, dEps);
+    else
+        fullSumsGeneric(jdTT, dPsi, dEps);
     Nutation n;
     n.dPsiRad = dPsi * 1e-4 * kArcsecToRad;
     n.dEpsRad = dEps * 1e-4 * kArcsecToRad;

@@ -5,6 +5,7 @@
 #include "platform/base/Angles.h"
 #include "astronomy/FastTrig.h"
 #include "astronomy/Vsop87Earth.h"
+#include "astronomy/SeriesPath.h"
 
 #include <cmath>
 
@@ -32,7 +33,8 @@ struct ValueRate {
     double value = 0, rate = 0;
 };
 
-ValueRate evaluateWithRate(const vsop::Series* series, int powers, double tau, double minAmplitude)
+LUNAVEX_SERIES_ALWAYS_INLINE ValueRate evaluateWithRateBody(const vsop::Series* series, int powers, double tau,
+                                                          double minAmplitude)
 {
     ValueRate out;
     double tauPow = 1.0;      // tau^k
@@ -60,7 +62,8 @@ ValueRate evaluateWithRate(const vsop::Series* series, int powers, double tau, d
     return out;
 }
 
-double evaluateValue(const vsop::Series* series, int powers, double tau, double minAmplitude)
+LUNAVEX_SERIES_ALWAYS_INLINE double evaluateValueBody(const vsop::Series* series, int powers, double tau,
+                                                   double minAmplitude)
 {
     double result = 0.0, tauPow = 1.0;
     for (int k = 0; k < powers; ++k) {
@@ -74,6 +77,101 @@ double evaluateValue(const vsop::Series* series, int powers, double tau, double 
         }
         result += sum * tauPow;
         tauPow *= tau;
+    }
+    return result * 1e-8;
+}
+
+// The sum sum_i A cos(B + C tau) of one series and its first four
+// derivatives in tau, every term.
+LUNAVEX_SERIES_ALWAYS_INLINE void sumWithDerivativesBody(const vsop::Series& series, double tau, double (&out)[5])
+{
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0;
+    for (int i = 0; i < series.count; ++i) {
+        const vsop::Term& t = series.terms[i];
+        double sn, cs;
+        fastSinCos(t.b + t.c * tau, sn, cs);
+        const double ac = t.a * cs, as = t.a * t.c * sn;
+        s0 += ac;
+        s1 -= as;
+        s2 -= ac * t.c * t.c;
+        s3 += as * t.c * t.c;
+        s4 += ac * (t.c * t.c) * (t.c * t.c);
+    }
+    out[0] = s0;
+    out[1] = s1;
+    out[2] = s2;
+    out[3] = s3;
+    out[4] = s4;
+}
+
+// The two builds of each kernel (SeriesPath.h).
+ValueRate evaluateWithRateGeneric(const vsop::Series* series, int powers, double tau, double minAmplitude)
+{
+    return evaluateWithRateBody(series, powers, tau, minAmplitude);
+}
+
+LUNAVEX_SERIES_AVX2_FMA ValueRate evaluateWithRateAvx2Fma(const vsop::Series* series, int powers, double tau,
+                                                           double minAmplitude)
+{
+    return evaluateWithRateBody(series, powers, tau, minAmplitude);
+}
+
+ValueRate evaluateWithRate(const vsop::Series* series, int powers, double tau, double minAmplitude)
+{
+    return detail::useAvx2Fma() ? evaluateWithRateAvx2Fma(series, powers, tau, minAmplitude)
+                                : evaluateWithRateGeneric(series, powers, tau, minAmplitude);
+}
+
+double evaluateValueGeneric(const vsop::Series* series, int powers, double tau, double minAmplitude)
+{
+    return evaluateValueBody(series, powers, tau, minAmplitude);
+}
+
+LUNAVEX_SERIES_AVX2_FMA double evaluateValueAvx2Fma(const vsop::Series* series, int powers, double tau,
+                                                     double minAmplitude)
+{
+    return evaluateValueBody(series, powers, tau, minAmplitude);
+}
+
+double evaluateValue(const vsop::Series* series, int powers, double tau, double minAmplitude)
+{
+    return detail::useAvx2Fma() ? evaluateValueAvx2Fma(series, powers, tau, minAmplitude)
+                                : evaluateValueGeneric(series, powers, tau, minAmplitude);
+}
+
+// Every series of the Earth with its derivatives at tau.
+template <int LPowers, int BPowers, int RPowers>
+LUNAVEX_SERIES_ALWAYS_INLINE void allSumsWithDerivatives(double tau, double (&l)[LPowers][5],
+                                                         double (&b)[BPowers][5], double (&r)[RPowers][5])
+{
+    for (int k = 0; k < LPowers; ++k)
+        sumWithDerivativesBody(vsop::kEarthL[k], tau, l[k]);
+    for (int k = 0; k < BPowers; ++k)
+        sumWithDerivativesBody(vsop::kEarthB[k], tau, b[k]);
+    for (int k = 0; k < RPowers; ++k)
+        sumWithDerivativesBody(vsop::kEarthR[k], tau, r[k]);
+}
+
+void allSumsGeneric(double tau, double (&l)[6][5], double (&b)[3][5], double (&r)[5][5])
+{
+    allSumsWithDerivatives(tau, l, b, r);
+}
+
+LUNAVEX_SERIES_AVX2_FMA void allSumsAvx2Fma(double tau, double (&l)[6][5], double (&b)[3][5], double (&r)[5][5])
+{
+    allSumsWithDerivatives(tau, l, b, r);
+}
+
+// sum_k tau^k S_k(tau) at tau0 + h from the Taylor expansions of S_k at tau0
+// (the powers of tau exact).
+template <int Powers>
+double valueNear(const double (&sums)[Powers][5], double tau0, double h)
+{
+    const double tau = tau0 + h;
+    double result = 0.0;
+    for (int k = Powers - 1; k >= 0; --k) {
+        const double* c = sums[k];
+        result = result * tau + (c[0] + h * (c[1] + h * (c[2] * 0.5 + h * (c[3] * (1.0 / 6.0) + h * (c[4] * (1.0 / 24.0))))));
     }
     return result * 1e-8;
 }
@@ -128,10 +226,43 @@ SunPosition sunGeometric(double jdTT)
     return out;
 }
 
+SunSeriesNear sunSeriesNear(double jdTT)
+{
+    SunSeriesNear near;
+    near.jdTT = jdTT;
+    const double tau = (jdTT - 2451545.0) / 365250.0;
+    if (detail::useAvx2Fma())
+        allSumsAvx2Fma(tau, near.l, near.b, near.r);
+    else
+        allSumsGeneric(tau, near.l, near.b, near.r);
+    return near;
+}
+
+SunPosition sunApparentNear(const SunSeriesNear& near, double jdTT, double nutationLonRad)
+{
+    const double tau0 = (near.jdTT - 2451545.0) / 365250.0;
+    const double tau = (jdTT - 2451545.0) / 365250.0;
+    const double h = tau - tau0;
+    const double l = valueNear(near.l, tau0, h);
+    const double b = valueNear(near.b, tau0, h);
+    const double r = valueNear(near.r, tau0, h);
+    const Fk5 fk5 = toFk5(l, b, tau * 10.0);
+    SunPosition p;
+    p.lonRad = normalize(normalize(fk5.lonRad) + nutationLonRad - kAberrationRad / r);
+    p.latRad = fk5.latRad;
+    p.distAU = r;
+    return p;
+}
+
 SunPosition sunApparent(double jdTT)
 {
+    return sunApparent(jdTT, nutationInLongitudeRad(jdTT));
+}
+
+SunPosition sunApparent(double jdTT, double nutationLonRad)
+{
     SunPosition p = sunGeometric(jdTT);
-    p.lonRad = normalize(p.lonRad + nutationInLongitudeRad(jdTT) - kAberrationRad / p.distAU);
+    p.lonRad = normalize(p.lonRad + nutationLonRad - kAberrationRad / p.distAU);
     return p;
 }
 

@@ -45,6 +45,25 @@ SunPosition sunGeometric(double jdTT);
 // Apparent geocentric position referred to the true equinox of date:
 // sunGeometric + nutation in longitude + annual aberration (-20.4898"/R).
 SunPosition sunApparent(double jdTT);
+// The same with the nutation in longitude at jdTT given
+// (nutationInLongitudeRad(jdTT)), for callers that want the Moon as well.
+SunPosition sunApparent(double jdTT, double nutationLonRad);
+
+// The Sun over a few hours from one evaluation of its series: the VSOP87
+// sums at jdTT with their first four derivatives, from which sunApparentNear
+// gives sunApparent at instants close by (for the eclipse geometry). Within
+// 0.25 day of jdTT it differs from sunApparent by rounding only: 1e-5" at
+// most, where the Earth's longitude has run to 30,000 rad at the ends of
+// -3200..6000 (the neglected fifth derivative is largest for the Moon's term in
+// the Earth's longitude, 3136e-8 rad at 77714 rad per millennium:
+// (77714 * 0.25 / 365250)^5 / 120 of it, 1e-13 rad).
+struct SunSeriesNear {
+    double jdTT = 0;
+    // Per series and power of tau: the sum and its derivatives in tau.
+    double l[6][5] = {}, b[3][5] = {}, r[5][5] = {};
+};
+SunSeriesNear sunSeriesNear(double jdTT);
+SunPosition sunApparentNear(const SunSeriesNear& near, double jdTT, double nutationLonRad);
 
 // Only the apparent longitude (true equinox of date, 0..2pi), the value of
 // sun_app(): as sunApparent(jdTT).lonRad from the VSOP87 terms of at least

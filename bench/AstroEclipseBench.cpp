@@ -2,6 +2,7 @@
 // classification. Run, e.g.:
 //   astro_eclipse_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "astro/MoonGateway.h"
+#include "astronomy/SeriesPath.h"
 
 #include <benchmark/benchmark.h>
 
@@ -142,5 +143,30 @@ void BM_EclipseScan1000Years(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EclipseScan1000Years)->Unit(benchmark::kMillisecond);
+
+// The same 1000 years as the eclipse list scans them (SyzygyEclipse: the
+// phase instant only where the mean elements allow an eclipse), with the
+// series kernels of the generic build (0) or, where the processor has
+// them, the AVX2/FMA build (1).
+void BM_EclipseListScan1000Years(benchmark::State& state)
+{
+    using theory::detail::SeriesPath;
+    const SeriesPath saved = theory::detail::seriesPath();
+    if (!theory::detail::setSeriesPath(state.range(0) ? SeriesPath::Avx2Fma : SeriesPath::Generic)) {
+        state.SkipWithError("no AVX2/FMA on this processor");
+        return;
+    }
+    EclipseInfo info{};
+    for (auto _ : state) {
+        int eclipses = 0;
+        for (int32_t n = 0; n <= 12368; ++n) {
+            for (int16_t p : {kPhaseNewMoon, kPhaseFullMoon})
+                eclipses += SyzygyEclipse(n, p, info) != kEclipseNone;
+        }
+        state.counters["eclipses"] = eclipses;
+    }
+    theory::detail::setSeriesPath(saved);
+}
+BENCHMARK(BM_EclipseListScan1000Years)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -73,8 +73,7 @@ int runEclipses(const std::vector<std::string>& args, std::ostream& out, std::os
         for (int16_t phase : {kPhaseNewMoon, kPhaseFullMoon}) {
             if ((phase == kPhaseNewMoon && !wantSolar) || (phase == kPhaseFullMoon && !wantLunar))
                 continue;
-            SyzygyTT(n, phase, info);
-            if (info.type == kEclipseNone)
+            if (SyzygyEclipse(n, phase, info) == kEclipseNone)
                 continue;
             const double maxTT = info.maxEclipseTT;
             const double maxUT = UtOfTT(maxTT);

@@ -3,6 +3,7 @@
 #include "TheoryRefData.h"
 
 #include "astronomy/DeltaT.h"
+#include "astronomy/LunarTheory.h"
 #include "astronomy/syzyg.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,20 @@ TEST(DeltaT, TidalCorrectionIsAddedToThePolynomials)
     for (double y = -3300.0; y <= 6100.0; y += 7.3)
         ASSERT_LE(tidalCorrectionSeconds(y), 0.0) << y;
     EXPECT_EQ(tidalCorrectionSeconds(std::numeric_limits<double>::quiet_NaN()), 0.0);
+}
+
+// The correction pairs the polynomials (fitted with n-dot = -26"/cy^2) with
+// the tidal acceleration the lunar theory carries: c = -0.91072 (n-dot + 26)
+// u^2 s, u in centuries from 1955 (Espenak & Meeus). Should the theory's
+// n-dot change, this fails until the correction follows it.
+TEST(DeltaT, TidalCorrectionFollowsTheLunarTheory)
+{
+    const double perCy2 = -0.91072 * (kLunarTidalAccelerationArcsecCy2 + 26.0);
+    for (double y : {-3200.0, -1000.0, 1000.0, 2500.0, 6000.0}) {
+        const double u = (y - 1955.0) / 100.0;
+        // The canon rounds the coefficient to -0.000012932 (2e-5 of it).
+        EXPECT_NEAR(tidalCorrectionSeconds(y), perCy2 * u * u, 5e-5 * std::fabs(perCy2 * u * u) + 1e-9) << y;
+    }
 }
 
 // Values of the published polynomials themselves (Espenak & Meeus), worked

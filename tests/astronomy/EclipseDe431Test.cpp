@@ -23,7 +23,10 @@ namespace {
 
 using namespace testdata;
 
-constexpr double kMaxTimeErrorSec = 180.0;
+// Greatest eclipse against DE431 at both ends of the range: within 22 s
+// since the Moon's mean longitude carries the terms fitted to DE431's
+// phases (107 s without them).
+constexpr double kMaxTimeErrorSec = 60.0;
 constexpr double kMinKindAgreement = 0.99;
 
 struct Ref {

@@ -67,6 +67,37 @@ TEST(LunarPhases, MatchDe431InTT)
     EXPECT_LT(all.maxAbs, 120.0);
 }
 
+// The far past, where the theory's mean longitude needs the terms fitted to
+// DE431 (LunarTheory.cpp): every phase of -3200..-1000 within a minute of
+// DE431 (without those terms the full moons were up to 99 s off, the
+// phases 108 s), and the centuries 1000..3000 no worse than the theory
+// without them (rms 1.97 s, largest 7.42 s here).
+TEST(LunarPhases, FarPastWithinAMinuteOfDe431)
+{
+    const auto ref = readDe431Phases();
+    Stats fullMoons, allPhases, core;
+    for (const auto& r : ref) {
+        const double errS = (phaseJdTT(r.lunation, r.phase) - r.jdTT) * 86400.0;
+        const double y = decimalYear(r.jdTT);
+        if (y <= -1000.0) {
+            allPhases.add(errS, r.jdTT);
+            if (r.phase == 2)
+                fullMoons.add(errS, r.jdTT);
+        } else if (y >= 1000.0 && y <= 3000.0) {
+            core.add(errS, r.jdTT);
+        }
+    }
+    ASSERT_GT(fullMoons.n, 500);
+    std::cout << "DE431 -3200..-1000: full moons n=" << fullMoons.n << " rms " << fullMoons.rms() << " s, largest "
+              << fullMoons.maxAbs << " s at JD " << fullMoons.maxAt << "; all phases rms " << allPhases.rms()
+              << " s, largest " << allPhases.maxAbs << " s (tolerance 60 s); 1000..3000 rms " << core.rms()
+              << " s, largest " << core.maxAbs << " s (tolerance 2.0 s, 7.5 s)\n";
+    EXPECT_LT(fullMoons.maxAbs, 60.0);
+    EXPECT_LT(allPhases.maxAbs, 60.0);
+    EXPECT_LT(core.rms(), 2.0);
+    EXPECT_LT(core.maxAbs, 7.5);
+}
+
 // The secular acceleration: at both ends of the range the phases must stay
 // with DE431 (whose lunar tidal acceleration, -25.80"/cy^2 by its README,
 // is close to the -25.858"/cy^2 this theory carries); a theory carrying the

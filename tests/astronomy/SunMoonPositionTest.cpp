@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace lunavex::theory::test {
@@ -193,6 +195,62 @@ TEST(SunMoonPosition, SeasonsAgainstUsno)
 }
 
 // Meeus, Astronomical Algorithms, example 22.a: 1987 April 10, 0h TD.
+// The Sun from one evaluation with its derivatives (the eclipse window's)
+// against evaluating the series at each instant, up to 0.25 day away over
+// the whole range: equal but for rounding (the Earth's longitude runs to
+// 30,000 rad, whose last bit is 1.5e-6"), 2e-5" in longitude and latitude
+// and 1e-12 au in distance. Without the fourth derivative the longitude
+// was 1e-5" off at J2000 itself.
+TEST(SunMoonPosition, SunNearAnInstantMatchesTheSeries)
+{
+    constexpr double kArcsec = 180.0 * 3600.0 / 3.14159265358979323846;
+    double worstAngle = 0, worstDist = 0;
+    for (double jd = 552000.5; jd < 3912000.0; jd += 1733.37) {
+        const SunSeriesNear near = sunSeriesNear(jd);
+        for (double dt : {-0.25, -0.18, -0.05, 0.0, 0.0731, 0.2, 0.25}) {
+            const double nut = nutationInLongitudeRad(jd + dt);
+            const SunPosition a = sunApparentNear(near, jd + dt, nut);
+            const SunPosition b = sunApparent(jd + dt);
+            worstAngle = std::max({worstAngle, std::fabs(std::remainder(a.lonRad - b.lonRad, 2 * 3.14159265358979323846)),
+                                   std::fabs(a.latRad - b.latRad)});
+            worstDist = std::max(worstDist, std::fabs(a.distAU - b.distAU));
+        }
+    }
+    std::cout << "Sun near an instant: largest difference " << worstAngle * kArcsec << "\", " << worstDist
+              << " au (tolerance 2e-5\", 1e-12 au)\n";
+    EXPECT_LT(worstAngle * kArcsec, 2e-5);
+    EXPECT_LT(worstDist, 1e-12);
+}
+
+// The Moon at the four instants of an eclipse window, its planetary terms
+// from their values and rates at the centre, against moonApparent at each:
+// equal but for rounding over the whole range.
+TEST(SunMoonPosition, MoonNearAnInstantMatchesTheSeries)
+{
+    constexpr double kArcsec = 180.0 * 3600.0 / 3.14159265358979323846;
+    double worstAngle = 0, worstKm = 0;
+    for (double jd = 552000.5; jd < 3912000.0; jd += 1733.37) {
+        for (double span : {0.2, 0.25}) {
+            const double offsets[4] = {-span, -0.4 * span, 0.383 * span, span};
+            double nut[4];
+            for (int k = 0; k < 4; ++k)
+                nut[k] = nutationInLongitudeRad(jd + offsets[k]);
+            MoonPosition near[4];
+            moonApparentNear(jd, offsets, nut, near);
+            for (int k = 0; k < 4; ++k) {
+                const MoonPosition direct = moonApparent(jd + offsets[k]);
+                worstAngle = std::max({worstAngle, std::fabs(std::remainder(near[k].lonRad - direct.lonRad, 2 * 3.14159265358979323846)),
+                                       std::fabs(near[k].latRad - direct.latRad)});
+                worstKm = std::max(worstKm, std::fabs(near[k].distKm - direct.distKm));
+            }
+        }
+    }
+    std::cout << "Moon near an instant: largest difference " << worstAngle * kArcsec << "\", " << worstKm
+              << " km (tolerance 1e-5\", 1e-6 km)\n";
+    EXPECT_LT(worstAngle * kArcsec, 1e-5);
+    EXPECT_LT(worstKm, 1e-6);
+}
+
 TEST(SunMoonPosition, NutationMeeusExample)
 {
     const double jd = 2446895.5;

@@ -4,6 +4,8 @@
 #include "astronomy/sun.h"
 #include "astronomy/LunarTheory.h"
 #include "astronomy/syzyg.h"
+#include "astronomy/EclipseClassify.h"
+#include "astronomy/Constants.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,8 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -92,3 +96,34 @@ TEST(SyzygEntry, NonFiniteInputsGiveFiniteResults)
 }
 
 } // namespace
+
+// The eclipse-only entry fills the record byte for byte as syzyg does, with
+// the instant left out: over every new and full moon of 1900-2100, at the
+// edges of the supported lunations and beyond, for quarters, negative and
+// large phase numbers, and over a record left dirty by an earlier call.
+TEST(SyzygEntry, EclipseOnlyEntryFillsTheRecordAsSyzygDoes)
+{
+    std::vector<std::pair<int32_t, int>> cases;
+    for (int32_t n = -1237; n <= 1237; ++n)
+        for (int p : {0, 2})
+            cases.push_back({n, p});
+    for (int32_t n : {lunavex::kFirstLunation, lunavex::kFirstLunation - 1, lunavex::kLastLunation,
+                      lunavex::kLastLunation + 1, INT32_MIN, INT32_MAX})
+        for (int p : {0, 1, 2, 3})
+            cases.push_back({n, p});
+    for (int p : {-4, -2, -1, 4, 6, 1001})
+        cases.push_back({0, p});  // -2 and 6 are the full moon of 2000-01-21, a total lunar eclipse
+    int eclipses = 0;
+    for (const auto& [n, p] : cases) {
+        EclipseInfo viaSyzyg, eclipseOnly;
+        std::memset(&viaSyzyg, 0xA5, sizeof viaSyzyg);
+        std::memset(&eclipseOnly, 0x5A, sizeof eclipseOnly);
+        syzyg(n, p, &viaSyzyg);
+        const int32_t type = lunavex::eclipse::eclipseOfSyzygy(n, p, eclipseOnly);
+        EXPECT_EQ(type, eclipseOnly.type) << n << " " << p;
+        EXPECT_EQ(std::memcmp(&viaSyzyg, &eclipseOnly, sizeof viaSyzyg), 0) << "lunation " << n << " phase " << p;
+        eclipses += type != 0;
+    }
+    // 2.4 eclipses a year, 200 years.
+    EXPECT_GT(eclipses, 450);
+}
