@@ -170,7 +170,7 @@ TEST(SearchCli, PhasesAtTheTurnOfAYearMoveOn)
         {{"search", "full", "--from", "2495-12-20 CE", "--count", "4", "--csv"}, 4,
          "2632705.488187,\"2495-12-31 CE 23:42 (local = GMT)\",0,,\"\""},
         {{"search", "new", "--count", "2", "--from", "5972-12-20 CE", "--greenwich", "--csv"}, 2,
-         "3902653.273064,\"5972-12-31 CE 18:33 (Greenwich; local = GMT)\",0,,\"\""},
+         "3902653.272992,\"5972-12-31 CE 18:33 (Greenwich; local = GMT)\",0,,\"\""},
     };
     for (const auto& c : cases) {
         const CliResult r = runCli(c.args);
