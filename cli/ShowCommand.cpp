@@ -21,8 +21,10 @@
 #include "platform/shell/NumberSettings.h"
 #include "platform/shell/WebOpener.h"
 #include "platform/ui/Ui.h"
+#include "Json.h"
 #include "ShowOutput.h"
 #include "StderrDialogs.h"
+#include "ZoneOption.h"
 
 #include <sstream>
 
@@ -39,32 +41,11 @@ namespace {
 
 struct ShowOptions {
     std::optional<double> ajd;
-    int zoneIndex = TimeZoneGmtIndex;
+    int16_t zoneIndex = TimeZoneGmtIndex;
     bool greenwich = false;
     bool json = false;
     std::string moonPicture;   // empty: no picture file
 };
-
-std::string WithoutBlanks(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c != ' ' && c != '\t')
-            out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    }
-    return out;
-}
-
-// Index of the time-zone entry that the text names, -1 when none does.
-int ZoneIndexOf(std::string_view text)
-{
-    const std::string wanted = WithoutBlanks(text);
-    for (int k = 0; k < TimeZoneCount; ++k) {
-        if (WithoutBlanks(TimeZoneEntryText(k)) == wanted)
-            return k;
-    }
-    return -1;
-}
 
 constexpr OptionSpec kShowOptions[] = {
     {"--ajd", OptionKind::Value},   {"--zone", OptionKind::Value},
@@ -95,12 +76,8 @@ bool ParseShowArguments(const std::vector<std::string>& args, ShowOptions& optio
     options.greenwich = line.has("--greenwich");
     if (const std::string* file = line.value("--moon-picture"))
         options.moonPicture = *file;
-    if (const std::string* zone = line.value("--zone")) {
-        options.zoneIndex = ZoneIndexOf(*zone);
-        if (options.zoneIndex < 0)
-            return line.mistake("unknown time zone " + Quoted(*zone) +
-                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-    }
+    if (!ReadZoneOption(line, options.zoneIndex))
+        return false;
     if (const std::string* ajd = line.value("--ajd")) {
         options.ajd = line.decimal("--ajd", *ajd,
                                    DecimalRange{EarliestAjdValue, LatestAjdValue,
@@ -110,29 +87,6 @@ bool ParseShowArguments(const std::vector<std::string>& args, ShowOptions& optio
             return false;
     }
     return true;
-}
-
-void WriteJsonString(std::ostream& out, std::string_view text)
-{
-    out << '"';
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"': out << "\\\""; break;
-        case '\\': out << "\\\\"; break;
-        case '\n': out << "\\n"; break;
-        case '\r': out << "\\r"; break;
-        case '\t': out << "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                out << buffer;
-            } else {
-                out << static_cast<char>(c);
-            }
-        }
-    }
-    out << '"';
 }
 
 std::string ShortestNumber(double value)
@@ -230,11 +184,6 @@ LUNAVEX_CLI_COMMAND_WITH_HELP("show", "show [--ajd X] [--zone TEXT] [--greenwich
 
 namespace lunavex::cli {
 
-int ShowZoneIndexOf(std::string_view text)
-{
-    return ZoneIndexOf(text);
-}
-
 void PrintShowText(frmMain& form, std::ostream& out)
 {
     PrintText(form, out);
@@ -249,11 +198,6 @@ void PrintShowJson(frmMain& form, std::ostream& out, std::string_view extraMembe
     if (brace != std::string::npos)
         text.insert(brace, extraMembers);
     out << text;
-}
-
-void WriteShowJsonString(std::ostream& out, std::string_view text)
-{
-    WriteJsonString(out, text);
 }
 
 } // namespace lunavex::cli
