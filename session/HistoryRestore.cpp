@@ -76,7 +76,7 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
 {
     SessionView& view = *services.view;
     History& h = s.history;
-    // 1. Selected from code while an entry is added, or the entry shown.
+    // Selected from code while an entry is added, or the entry shown.
     if (h.AddingHistoryEntry) {
         view.SetTheFocus();
         return RestoreOutcome::Ignored;
@@ -84,7 +84,7 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
     if (index == h.LastHistoryIndex || index < 0 || index >= static_cast<int16_t>(h.entries.size()))
         return RestoreOutcome::Ignored;
 
-    // 2. A clean slate: no report, empty boxes, no clock.
+    // A clean slate: no report, empty boxes, no clock.
     s.shown.eclipseReport.clear();
     view.ShowEclipseReport("");
     s.EntryText.clear();
@@ -95,7 +95,7 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
     if (services.timer)
         services.timer->StopClock();
 
-    // 3, 4, 5. The scale and zone the entry names, and its date read in
+    // The scale and zone the entry names, and its date read in
     // them; they are chosen only once the date is accepted.
     const HistoryEntry entry = h.entries[static_cast<size_t>(index)];
     const HistoryEntryScale scale = ScaleOfHistoryEntry(entry.text);
@@ -117,11 +117,11 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
     view.ShowChoices(s);
     s.EntryCalendarIndex = parse.calendarIndex;
 
-    // 6. The instant, redrawn; the entry box stays empty.
+    // The instant, redrawn; the entry box stays empty.
     s.dblCurrentAJDate = parse.ajd;
     RedrawInstant(s, services, false);
 
-    // 7. The phase reached at the instant.
+    // The phase reached at the instant.
     int32_t n = LunationOf(s.dblCurrentAJDate);
     bool exact = false;
     int16_t p = GetPhase(n, s.dblCurrentAJDate, exact);
@@ -132,7 +132,7 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
         return RestoreOutcome::PhaseFailed;
     }
 
-    // 8. Greatest eclipse can come just before its syzygy.
+    // Greatest eclipse can come just before its syzygy.
     if (entry.eclipseType > 0) {
         if (entry.eclipseType >= 8) {   // lunar types 8..10, solar 1..7
             if (p == kPhaseFirstQuarter)
@@ -143,9 +143,8 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
         }
     }
 
-    // 9. The report of an eclipse at that syzygy.
-    EclipseInfo& info = ModuleEclipseInfo();
-    info = EclipseInfo{};
+    // The report of an eclipse at that syzygy.
+    EclipseInfo info{};
     SyzygyUT(n, p, info);
     std::string eclipseText;
     if (info.type != 0) {
@@ -157,7 +156,7 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
         view.ShowEclipseReport(caption);
     }
 
-    // 10, 11.
+    // The log entry of the pick; the entry calendar shown again.
     AddLogEntry(s, services, entry.text, "Selection from history", eclipseText);
     h.LastHistoryIndex = index;
     view.ShowEntryCalendar(s);
