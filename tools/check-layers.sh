@@ -81,7 +81,7 @@ while IFS= read -r file; do
       ./*|../*|*/../*|*/./*)
         target=$(resolve "$dir" "$header")
         if [ "$(dirname "$target")" != "$dir" ]; then
-          fail "$file includes $header relative to itself, outside its folder (write \"${target:-?}\")"
+          fail "$file includes \"$header\", relative to itself and outside its folder (write the path from the repository root)"
         fi
         header=$target ;;
     esac
