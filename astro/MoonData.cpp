@@ -1,10 +1,8 @@
-// MoonData: the lunation, age, phase and illumination of the current
-// instant, from the astronomy interface (syzyg) and the Sun's longitude.
+// MoonData: the lunation, age, phase and illumination of an instant, from
+// the astronomy interface (syzyg) and the Sun's longitude.
 #include "astro/MoonData.h"
 
 #include "astro/MoonGateway.h"
-#include "platform/ui/ControlArray.h"
-#include "platform/ui/PictureBox.h"
 
 #include <cmath>
 #include <string>
@@ -13,55 +11,59 @@ namespace lunavex {
 
 namespace {
 
-// Writes the age label of lunation n at instant t (UT ajd).
-void WriteAgeLabel(MoonDataContext& ctx, int32_t n, double t)
+// The age text of lunation n at instant t (UT ajd).
+std::string AgeText(int32_t n, double t, std::string_view decimalSeparator)
 {
     const double newMoon = PhaseInstantUT(n, kPhaseNewMoon);
     const double nextNewMoon = PhaseInstantUT(n + 1, kPhaseNewMoon);
-    ctx.lblAgeOfMoon[1].setCaption(MoonAgeText(n, t - newMoon, nextNewMoon - newMoon, ctx.decimalSeparator));
+    return MoonAgeText(n, t - newMoon, nextNewMoon - newMoon, decimalSeparator);
+}
+
+void SetPhase(MoonState& state, double f, bool waxing)
+{
+    state.illuminatedFraction = f;
+    state.waxing = waxing;
+    state.phaseText = MoonPhaseText(f, waxing);
 }
 
 } // namespace
 
-void DisplayMoonData(MoonDataContext& ctx, ui::Colour backgroundColour)
+MoonState ComputeMoonState(double ajd, bool exact, std::string_view decimalSeparator)
 {
-    const double t = ctx.dblCurrentAJDate;
-    const double r = MoonPosition(t);
+    const double r = MoonPosition(ajd);
     if (r != kMoonPositionTooEarly && r != kMoonPositionTooLate)
-        DisplayMoonDataFromPositions(ctx, r, backgroundColour);
-    else
-        DisplayMoonDataFromPhases(ctx, backgroundColour);
+        return MoonStateFromPositions(ajd, exact, r, decimalSeparator);
+    return MoonStateFromPhases(ajd, exact, decimalSeparator);
 }
 
-void DisplayMoonDataFromPositions(MoonDataContext& ctx, double moonLongitudeRad, ui::Colour backgroundColour)
+MoonState MoonStateFromPositions(double ajd, bool exact, double moonLongitudeRad, std::string_view decimalSeparator)
 {
-    const double t = ctx.dblCurrentAJDate;
+    const double t = ajd;
     const double sunLongitudeRad = SunPosition(t);
     const double e = Elongation(moonLongitudeRad, sunLongitudeRad);   // 0..pi
     const double f = (1.0 - std::cos(e)) / 2.0;                       // 0..1
 
+    MoonState state;
     const int32_t n = LunationOf(t);
-    bool exact = ctx.blnExact;
     const int16_t p = GetPhase(n, t, exact);
-    WriteAgeLabel(ctx, n, t);
+    state.ageText = AgeText(n, t, decimalSeparator);
+    state.getPhaseStatus = p;
     if (p >= 0)
-        DrawMoon(ctx, f, p <= kPhaseFirstQuarter, backgroundColour);
-    else
-        ReportGetPhaseFailure(ctx, p);
+        SetPhase(state, f, p <= kPhaseFirstQuarter);
+    return state;
 }
 
-void DisplayMoonDataFromPhases(MoonDataContext& ctx, ui::Colour backgroundColour)
+MoonState MoonStateFromPhases(double ajd, bool exact, std::string_view decimalSeparator)
 {
-    const double t = ctx.dblCurrentAJDate;
+    const double t = ajd;
+    MoonState state;
     const int32_t n = LunationOf(t);
-    WriteAgeLabel(ctx, n, t);
+    state.ageText = AgeText(n, t, decimalSeparator);
 
-    bool exact = ctx.blnExact;
     const int16_t p = GetPhase(n, t, exact);
-    if (p < 0) {
-        ReportGetPhaseFailure(ctx, p);
-        return;
-    }
+    state.getPhaseStatus = p;
+    if (p < 0)
+        return state;
     // The principal phases around t: t0 reached, t1 next.
     const double t0 = PhaseInstantUT(n, p);
     const double t1 = p < kPhaseLastQuarter ? PhaseInstantUT(n, static_cast<int16_t>(p + 1))
@@ -76,7 +78,8 @@ void DisplayMoonDataFromPhases(MoonDataContext& ctx, ui::Colour backgroundColour
     default: s = (t1 - t) / span / 2; break;
     }
     const double f = (1.0 - std::cos(s / 2 * FullTurnRad)) / 2.0;
-    DrawMoon(ctx, f, p <= kPhaseFirstQuarter, backgroundColour);
+    SetPhase(state, f, p <= kPhaseFirstQuarter);
+    return state;
 }
 
 } // namespace lunavex

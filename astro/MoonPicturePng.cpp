@@ -1,11 +1,9 @@
-// Writing a picture box's pixels as a PNG file (lunavex-cli show --moon-picture).
+// Writing a picture's pixels as a PNG file (lunavex-cli show --moon-picture).
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBIW_STATIC
 #include <stb/stb_image_write.h>
 
 #include "astro/MoonData.h"
-
-#include "platform/ui/PictureBox.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -16,11 +14,11 @@
 
 namespace lunavex {
 
-bool WritePictureBoxPng(const ui::PictureBox& box, const std::string& path, std::string* error)
+bool WritePicturePng(const ui::Picture& picture, const std::string& path, std::string* error)
 {
-    const int w = box.pixelWidth();
-    const int h = box.pixelHeight();
-    const auto& pixels = box.pixels();
+    const int w = picture.width;
+    const int h = picture.height;
+    const auto& pixels = picture.pixels;
     if (w <= 0 || h <= 0 || pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) {
         if (error) *error = "the picture box has no pixels";
         return false;

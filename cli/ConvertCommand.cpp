@@ -22,12 +22,9 @@
 #include "StderrDialogs.h"
 #include "ZoneOption.h"
 
-#include "main/frmMain.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
 #include "session/Convert.h"
 #include "session/TimeOps.h"
 
@@ -122,14 +119,11 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
     std::setlocale(LC_NUMERIC, "");   // the user's separators, as the window reads and writes them
     CliSession cli("convert", a.scale.zoneIndex, a.scale.greenwich);   // the refusal is printed from the result below
     Session& session = cli.session;
-    frmMain& form = cli.form;
-    const SessionServices& services = cli.services();
+    const SessionServices& services = cli.services;
     session.EntryCalendarIndex = a.scale.entryCalendarIndex;
-    form.HighlightEntryCalendar();
     session.EntryText = *a.entry;
     session.PlusMinusText = a.days.value_or("");
     session.Minus = a.minus;
-    form.ShowEntry(session);
 
     ConvertOptions options;
     options.refuseSameInstant = false;   // the fresh session's clock instant is no earlier result
@@ -142,9 +136,9 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
         std::ostringstream extra;
         extra << ", \"history\": ";
         WriteJsonString(extra, history);
-        PrintShowJson(form, out, extra.str());
+        PrintShowJson(session, out, extra.str());
     } else {
-        PrintShowText(form, out);
+        PrintShowText(session, out);
         out << "History:\t" << history << '\n';
     }
     return kExitOk;

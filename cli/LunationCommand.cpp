@@ -1,15 +1,13 @@
 // lunavex-cli lunation: one lunation as the lunation calendar window lays it
-// out, as text, as JSON or as a PNG of the drawn window.
+// out, as text, as JSON or as a PNG of the page drawn as the window draws it.
 //
 //   lunavex-cli lunation [--calendar arc|vk|dvg|llt|qlw] [--lunation N | --from ENTRY]
 //                        [--zone Z] [--greenwich] [--json | --png FILE]
-#include "CliSession.h"
 #include "Command.h"
 #include "CommandLine.h"
 #include "EntryOption.h"
 #include "Json.h"
 #include "ShowOutput.h"
-#include "StderrDialogs.h"
 #include "ZoneOption.h"
 
 #include "astro/MoonGateway.h"
@@ -21,11 +19,8 @@
 #include "platform/shell/NumberSettings.h"
 
 #if defined(LUNAVEX_CLI_PNG)
-#include "gui/frmCalendarLayout.h"
-#include "main/frmMain.h"
+#include "gui/LunationPng.h"
 #include "platform/shell/Folders.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
 #endif
 
 #include <clocale>
@@ -176,31 +171,6 @@ void PrintJson(const LunationPage& page, std::ostream& out)
     out << "\n]}\n";
 }
 
-#if defined(LUNAVEX_CLI_PNG)
-// The window itself, without a screen: a fresh main window at the
-// instant, "Display lunation with" pressed, the page stepped to the
-// lunation asked for and drawn offscreen.
-int WritePng(const LunationOptions& o, int32_t lunation, double ajd, CommandLine& line, std::ostream& err)
-{
-    CliSession cli("lunation", o.zoneIndex, o.greenwich);
-    Session& session = cli.session;
-    frmMain& form = cli.form;
-    const SessionServices& services = cli.services();
-    ShowInstant(session, services, ajd);
-    session.MonthCalendarIndex = o.calendar;
-    form.cmdDisplayCalendar_Click();
-    frmCalendar& calendar = form.CalendarWindow();
-    if (calendar.lngLunationNumber != lunation) {
-        calendar.lngLunationNumber = lunation;
-        calendar.lngJDN1stOfMonth = FirstDayOfLunation(lunation, o.calendar, calendar.TimeScale());
-        calendar.DrawLunationCalendar();
-    }
-    std::string error;
-    if (!gui::SaveCalendarPng(calendar, *o.png, 1.0, &error))
-        return line.refuse(Printable(error), err);
-    return kExitOk;   // the picture is all there is: nothing on stdout
-}
-#endif
 
 int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
@@ -241,14 +211,18 @@ int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::os
         n = LunationOf(ajd);
     }
 
-    if (o.png) {
-#if defined(LUNAVEX_CLI_PNG)
-        return WritePng(o, n, ajd, line, err);
-#endif
-    }
     const PageTimeScale scale{o.greenwich, TimeZoneMinutes(session)};
     const LunationPage page =
         ComputeLunationPage(n, FirstDayOfLunation(n, o.calendar, scale), o.calendar, scale, TodayJdn(clock));
+#if defined(LUNAVEX_CLI_PNG)
+    if (o.png) {
+        const std::string folder = shell::ProgramFolder();
+        std::string error;
+        if (!gui::WriteLunationPng(page, folder.empty() ? folder : folder + "/", *o.png, &error))
+            return line.refuse(Printable(error), err);
+        return kExitOk;   // the picture is all there is: nothing on stdout
+    }
+#endif
     if (o.json)
         PrintJson(page, out);
     else

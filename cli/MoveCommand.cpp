@@ -12,12 +12,9 @@
 #include "StderrDialogs.h"
 #include "ZoneOption.h"
 
-#include "main/frmMain.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
 #include "session/MainLists.h"
 #include "session/Move.h"
 #include "session/TimeOps.h"
@@ -143,8 +140,7 @@ int RunMove(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     CliSession cli("move", a.scale.zoneIndex, a.scale.greenwich);   // the refusal is printed from the result below
     Session& session = cli.session;
-    frmMain& form = cli.form;
-    const SessionServices& services = cli.services();
+    const SessionServices& services = cli.services;
     session.MoveStepIndex = a.unit;
     session.MoveBack = a.back;
     session.Repeatedly = false;
@@ -178,11 +174,11 @@ int RunMove(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         extra << ", \"steps\": " << a.times;
         if (a.trace)
             extra << ", \"trace\": [" << traceJson.str() << "]";
-        PrintShowJson(form, out, extra.str());
+        PrintShowJson(session, out, extra.str());
     } else if (a.trace) {
         out << trace.str();
     } else {
-        PrintShowText(form, out);
+        PrintShowText(session, out);
     }
     return kExitOk;
 }

@@ -7,12 +7,9 @@
 #include "Command.h"
 #include "CommandLine.h"
 
-#include "main/frmMain.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
 #include "session/History.h"
 #include "session/MainLists.h"
 #include "session/Search.h"
@@ -226,9 +223,8 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     CliSession cli("search", static_cast<int16_t>(options.zoneIndex), options.greenwich);
     Session& session = cli.session;
-    frmMain& form = cli.form;
     StderrDialogs& dialogs = cli.dialogs;   // a message ends the run; printed after the results
-    const SessionServices& services = cli.services();
+    const SessionServices& services = cli.services;
     if (options.hasFrom)
         session.EntryText = options.from;   // read by the first search as the entry box
     session.SearchPrevious = options.previous;
@@ -263,7 +259,7 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
             if (!firstRow)
                 body << '\n';
             body << "Search:\t" << r.heading << '\n';
-            PrintShowText(form, body);
+            PrintShowText(session, body);
             if (!row.report.empty())
                 body << "Eclipse report:\t" << row.report << '\n';
         }

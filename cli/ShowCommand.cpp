@@ -1,32 +1,27 @@
-// lunavex-cli show: a fresh session shown at one instant in the main window
-// without a screen; prints its display panel.
+// lunavex-cli show: a fresh session shown at one instant; prints its
+// display state as the window's display panel shows it.
 //
 //   lunavex-cli show [--ajd X] [--zone TEXT] [--greenwich] [--json] [--moon-picture FILE.png]
 //
-// --moon-picture writes the 90 x 90 pixels of the Moon picture box as a PNG.
+// --moon-picture writes the 90 x 90 pixels of the Moon picture as a PNG.
 // Without --ajd the instant is the computer clock's ("Now"). --zone takes a
 // time-zone entry with or without blanks (GMT+05:30, "GMT - 10:00", GMT);
 // the default is GMT, and the time scale is Local unless --greenwich.
 #include "CliSession.h"
 #include "Command.h"
 #include "CommandLine.h"
-
-#include "astro/MoonData.h"
-#include "session/MainLists.h"
-#include "session/SessionState.h"
-#include "session/TimeOps.h"
-#include "main/frmMain.h"
-#include "platform/shell/Clock.h"
-#include "platform/shell/Folders.h"
-#include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
 #include "Json.h"
 #include "ShowOutput.h"
 #include "StderrDialogs.h"
 #include "ZoneOption.h"
 
-#include <sstream>
+#include "astro/MoonData.h"
+#include "platform/shell/Folders.h"
+#include "platform/ui/Colour.h"
+#include "session/DisplayState.h"
+#include "session/MainLists.h"
+#include "session/SessionState.h"
+#include "session/TimeOps.h"
 
 #include <charconv>
 #include <clocale>
@@ -34,6 +29,7 @@
 #include <cstdio>
 #include <optional>
 #include <ostream>
+#include <sstream>
 
 namespace lunavex::cli {
 
@@ -96,48 +92,69 @@ std::string ShortestNumber(double value)
     return std::string(buffer, result.ptr);
 }
 
-void PrintText(frmMain& form, std::ostream& out)
+void PrintLine(std::ostream& out, std::string_view heading, const std::string& value)
 {
-    auto line = [&out](ui::LabelArray& l) { out << l.heading().caption() << '\t' << l.value().caption() << '\n'; };
-    for (int16_t i = 0; i < CalendarCountValue; ++i)
-        line(form.DateLine(i));
-    line(form.lblTime);
-    line(form.lblDeltaT);
-    line(form.lblPhaseOfMoon);
-    line(form.lblAgeOfMoon);
+    out << heading << '\t' << value << '\n';
 }
 
-void PrintJson(frmMain& form, std::ostream& out)
+void PrintText(const Session& session, std::ostream& out)
 {
-    const Session& session = form.session();
+    const DisplayState& shown = session.shown;
+    for (size_t i = 0; i < CalendarTable.size(); ++i)
+        PrintLine(out, CalendarTable[i].heading, shown.lines[i].longText);
+    PrintLine(out, TimeHeading, shown.timeLine);
+    PrintLine(out, DeltaTHeading, shown.deltaT);
+    PrintLine(out, PhaseOfMoonHeading, shown.phaseOfMoon);
+    PrintLine(out, AgeOfMoonHeading, shown.ageOfMoon);
+}
+
+void PrintJson(const Session& session, std::ostream& out)
+{
+    const DisplayState& shown = session.shown;
     out << "{\"ajd\": " << ShortestNumber(session.dblCurrentAJDate) << ", \"entryCalendar\": ";
     const int16_t entry = session.EntryCalendarIndex;
-    WriteJsonString(out, entry >= 0 && entry < CalendarCountValue ? form.CalendarTags[static_cast<size_t>(entry)] : "");
+    WriteJsonString(out, IsCalendarIndex(entry) ? CalendarRowOf(entry).tag : "");
     out << ", \"lines\": [";
-    for (int16_t i = 0; i < CalendarCountValue; ++i) {
-        ui::LabelArray& l = form.DateLine(i);
-        const DateLineTexts& texts = form.ShownDateLine(i);
+    for (size_t i = 0; i < CalendarTable.size(); ++i) {
+        const DateLineTexts& texts = shown.lines[i];
         out << (i == 0 ? "" : ", ") << "{\"tag\": ";
-        WriteJsonString(out, form.CalendarTags[static_cast<size_t>(i)]);
+        WriteJsonString(out, CalendarTable[i].tag);
         out << ", \"heading\": ";
-        WriteJsonString(out, l.heading().caption());
+        WriteJsonString(out, CalendarTable[i].heading);
         out << ", \"value\": ";
-        WriteJsonString(out, l.value().caption());
+        WriteJsonString(out, texts.longText);
         out << ", \"short\": ";
         WriteJsonString(out, texts.shortText);
         out << ", \"tooltip\": ";
-        WriteJsonString(out, l.value().toolTip());
+        WriteJsonString(out, texts.tooltip);
         out << '}';
     }
     out << "], \"time\": ";
-    WriteJsonString(out, form.lblTime.value().caption());
+    WriteJsonString(out, shown.timeLine);
     out << ", \"deltaT\": ";
-    WriteJsonString(out, form.lblDeltaT.value().caption());
+    WriteJsonString(out, shown.deltaT);
     out << ", \"phase\": ";
-    WriteJsonString(out, form.lblPhaseOfMoon.value().caption());
+    WriteJsonString(out, shown.phaseOfMoon);
     out << ", \"age\": ";
-    WriteJsonString(out, form.lblAgeOfMoon.value().caption());
+    WriteJsonString(out, shown.ageOfMoon);
     out << "}\n";
+}
+
+// The Moon picture of the display state, as the window draws it on its navy
+// background: all background when the picture file cannot be read or the
+// phase is unknown.
+bool WriteMoonPicture(const Session& session, const std::string& path, std::string* error)
+{
+    const MoonState& moon = session.shown.moon;
+    MoonCanvas canvas;
+    const std::string folder = shell::ProgramFolder();
+    const std::string pictures = folder.empty() ? std::string() : folder + "/";
+    if (!moon.phaseKnown() || !RenderMoonPicture(canvas, pictures, moon.illuminatedFraction, moon.waxing, ui::kNavy,
+                                                 MoonPictureMax, MoonPictureMax)) {
+        canvas.width = canvas.height = MoonPictureMax + 1;
+        canvas.pixels.assign(static_cast<size_t>(canvas.width) * canvas.height, ui::kNavy);
+    }
+    return WritePicturePng(canvas, path, error);
 }
 
 int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -150,9 +167,8 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     std::setlocale(LC_NUMERIC, "");   // the user's separators for the Julian date lines
     CliSession cli("show", static_cast<int16_t>(options.zoneIndex), options.greenwich);
     Session& session = cli.session;
-    frmMain& form = cli.form;
     StderrDialogs& dialogs = cli.dialogs;   // message boxes: one line each on stderr, after the output
-    const SessionServices& services = cli.services();
+    const SessionServices& services = cli.services;
     if (options.ajd)
         ShowInstant(session, services, *options.ajd);
     else
@@ -161,13 +177,13 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     // The picture first: an error leaves stdout empty.
     if (!options.moonPicture.empty()) {
         std::string error;
-        if (!WritePictureBoxPng(form.picMoon, options.moonPicture, &error))
+        if (!WriteMoonPicture(session, options.moonPicture, &error))
             return line.refuse(Printable(error), err);
     }
     if (options.json)
-        PrintJson(form, out);
+        PrintJson(session, out);
     else
-        PrintText(form, out);
+        PrintText(session, out);
     dialogs.report(err);
     return kExitOk;
 }
@@ -184,15 +200,15 @@ LUNAVEX_CLI_COMMAND_WITH_HELP("show", "show [--ajd X] [--zone TEXT] [--greenwich
 
 namespace lunavex::cli {
 
-void PrintShowText(frmMain& form, std::ostream& out)
+void PrintShowText(const Session& session, std::ostream& out)
 {
-    PrintText(form, out);
+    PrintText(session, out);
 }
 
-void PrintShowJson(frmMain& form, std::ostream& out, std::string_view extraMembers)
+void PrintShowJson(const Session& session, std::ostream& out, std::string_view extraMembers)
 {
     std::ostringstream json;
-    PrintJson(form, json);
+    PrintJson(session, json);
     std::string text = json.str();
     const size_t brace = text.rfind('}');
     if (brace != std::string::npos)

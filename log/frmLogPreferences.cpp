@@ -62,7 +62,7 @@ frmLogPreferences::frmLogPreferences(ui::Application& app, Session& session, con
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
     // The title-bar close box closes as "Close" does; the choices stay.
-    onUnload = [this] { services_.view->SetTheFocus(); };
+    onUnload = [this] { services_.view->OperationDone(); };
 
     ShowPreferences();
 }
@@ -122,7 +122,7 @@ void frmLogPreferences::cmdClearAll_Click()
 void frmLogPreferences::cmdClose_Click()
 {
     hide();
-    services_.view->SetTheFocus();
+    services_.view->OperationDone();
 }
 
 } // namespace lunavex

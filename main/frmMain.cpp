@@ -12,6 +12,7 @@
 #include "session/MainLists.h"
 #include "session/Redraw.h"
 #include "session/SavedState.h"
+#include "session/StartUp.h"
 #include "session/TimeOps.h"
 
 namespace lunavex {
@@ -294,11 +295,9 @@ void frmMain::Form_Load()
     // InitialiseSession
     SetDefaultState();
     FillCalendarTables();
-    // The modules' own tables: the lunation base of the astronomy
-    // interface, then the equinox table of the lunar week calendar (the
-    // other calendars' tables are constants).
-    InitLunationBase();
-    LoadEquinoxTables();
+    // The modules' tables and the session's start values (the controls
+    // below show the same choices).
+    PrepareSession(session_);
     lblQuorinLWCDate[0].setVisible(true);
     lblQuorinLWCDate[1].setVisible(true);
     for (ui::Control* c : controls()) {
@@ -332,14 +331,7 @@ void frmMain::Form_Load()
 
     const bool restored = services_.restoreSavedState && services_.restoreSavedState(session_, sessionServices_);
     if (!restored) {
-        session_.RestoringState = false;
-        // The clock runs in the computer's zone: start in the list's
-        // nearest one, so that the first instant shown is the present.
-        session_.TimeZoneIndex = NearestTimeZoneIndex(services_.clock->utcOffsetMinutes());
-        session_.AppliedTimeZoneMinutes = TimeZoneMinutes(session_);
-        ShowChoices(session_);
-        cmdNow_Click();
-        EnableSaveState();
+        StartAtNow(session_, sessionServices_);
         SetTheFocus();
     }
     session_.blnStartUpCompleted = true;

@@ -79,7 +79,7 @@ ConvertResult Convert(Session& s, const SessionServices& services, const Convert
         result.errorCode = code;
         result.message = std::string(DateEntryErrorMessage(code));
         ShowDateEntryError(services, code);
-        view.SetTheFocus();
+        view.OperationDone();
         return result;
     };
 
@@ -138,7 +138,7 @@ ConvertResult Convert(Session& s, const SessionServices& services, const Convert
     result.heading = change.heading;
     result.history = ShowNewInstant(s, services, change);
     result.outcome = ConvertOutcome::Converted;
-    view.SetTheFocus();
+    view.OperationDone();
     return result;
 }
 

@@ -78,7 +78,7 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
     History& h = s.history;
     // Selected from code while an entry is added, or the entry shown.
     if (h.AddingHistoryEntry) {
-        view.SetTheFocus();
+        view.OperationDone();
         return RestoreOutcome::Ignored;
     }
     if (index == h.LastHistoryIndex || index < 0 || index >= static_cast<int16_t>(h.entries.size()))
@@ -108,7 +108,7 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
         ShowError(services, "Error" + std::to_string(parse.errorCode) + " when selecting from History.");
         s.RestoringFromHistory = false;
         view.ShowHistory(s);   // the list comes back to the entry still shown
-        view.SetTheFocus();
+        view.OperationDone();
         return RestoreOutcome::Refused;
     }
     s.Greenwich = scale.greenwich;
@@ -161,7 +161,7 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
     h.LastHistoryIndex = index;
     view.ShowEntryCalendar(s);
     s.RestoringFromHistory = false;
-    view.SetTheFocus();
+    view.OperationDone();
     return RestoreOutcome::Restored;
 }
 

@@ -1,5 +1,6 @@
 #include "session/LogEntry.h"
 
+#include "platform/base/Product.h"
 #include "platform/ui/Services.h"
 #include "session/DisplayTexts.h"
 

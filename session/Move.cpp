@@ -160,13 +160,13 @@ MoveResult Move(Session& s, const SessionServices& services)
         const int16_t code = ParseDateEntry(s, services, s.EntryText, typed);
         if (code != EntryOk) {
             ShowDateEntryError(services, code);
-            view.SetTheFocus();
+            view.OperationDone();
             result.message = std::string(DateEntryErrorMessage(code));
             return result;
         }
         if (std::fabs(typed - s.dblCurrentAJDate) >= MoveSameInstantDays) {
             if (CheckDateRange(services, typed)) {
-                view.SetTheFocus();
+                view.OperationDone();
                 result.message = std::string(DateRangeMessage(typed));
                 return result;
             }

@@ -6,6 +6,7 @@
 #include "calendars/StrProc.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/NumberSettings.h"
+#include "platform/ui/Services.h"
 #include "session/History.h"
 #include "session/LogEntry.h"
 #include "session/TimeScale.h"
@@ -26,9 +27,10 @@ int32_t DayNumberOf(double cjd)
 
 } // namespace
 
-std::string ComputeDateLines(Session& s, std::string_view thousandsSeparator, std::string_view decimalSeparator)
+std::array<DateLineTexts, 9> DateLinesOf(const Session& s, std::string_view thousandsSeparator,
+                                         std::string_view decimalSeparator)
 {
-    auto& lines = s.shown.lines;
+    std::array<DateLineTexts, 9> lines;
     // The Julian date lines: the instant and the chronological date c.
     const double c = AjdToCjd(s, s.dblCurrentAJDate);
     const std::string ajdText = FormatJulianDateNumber(s.dblCurrentAJDate, thousandsSeparator, decimalSeparator) + " AJD";
@@ -45,9 +47,26 @@ std::string ComputeDateLines(Session& s, std::string_view thousandsSeparator, st
         }
     }
 
+    return lines;
+}
+
+namespace {
+
+// The entry calendar's short date text of lines ("" when the entry
+// calendar is not 0..8).
+std::string EntryDateText(const Session& s, const std::array<DateLineTexts, 9>& lines)
+{
     if (!IsCalendarIndex(s.EntryCalendarIndex))
         return "";
     return lines[static_cast<size_t>(s.EntryCalendarIndex)].shortText;
+}
+
+} // namespace
+
+std::string ComputeDateLines(Session& s, std::string_view thousandsSeparator, std::string_view decimalSeparator)
+{
+    s.shown.lines = DateLinesOf(s, thousandsSeparator, decimalSeparator);
+    return EntryDateText(s, s.shown.lines);
 }
 
 std::string EntryWithCurrentTime(const Session& s, std::string_view entry)
@@ -70,12 +89,19 @@ std::string EntryTextOfDateLine(const Session& s, int16_t calendarIndex)
 
 std::string TimeLineText(const Session& s, const shell::Clock& clock)
 {
+    if (!s.ClockRunning)
+        return TimeLineText(s, 0, 0);
+    const shell::LocalDateTime now = clock.now();
+    return TimeLineText(s, now.hour, now.minute);
+}
+
+std::string TimeLineText(const Session& s, int clockHour, int clockMinute)
+{
     const int16_t z = TimeZoneMinutes(s);
     const bool q = DayBeginsAtSix(s.EntryCalendarIndex);
     std::string text;
     if (s.ClockRunning) {
-        const shell::LocalDateTime now = clock.now();
-        text = NowModeTimeText(now.hour, now.minute, z, s.Greenwich, q);
+        text = NowModeTimeText(clockHour, clockMinute, z, s.Greenwich, q);
     } else {
         text = TimeOfDayText(TimeLineDayFraction(AjdToCjd(s, s.dblCurrentAJDate), q));
     }
@@ -95,6 +121,37 @@ std::string DeltaTText(double deltaTMinutes)
     return DurationText(static_cast<int32_t>(rounded), true);
 }
 
+DisplayContext DisplayContextOf(const Session& s, const SessionServices& services)
+{
+    DisplayContext ctx;
+    shell::NumberSeparators separators = services.numbers->separators();
+    ctx.thousandsSeparator = separators.thousands;
+    if (!separators.decimal.empty())
+        ctx.decimalSeparator = separators.decimal;
+    if (s.ClockRunning) {
+        const shell::LocalDateTime now = services.clock->now();
+        ctx.clockHour = now.hour;
+        ctx.clockMinute = now.minute;
+    }
+    if (services.moon)
+        ctx.moon = services.moon;
+    return ctx;
+}
+
+DisplayState ComputeDisplayState(const Session& s, const DisplayContext& ctx)
+{
+    DisplayState d;
+    d.timeLine = TimeLineText(s, ctx.clockHour, ctx.clockMinute);
+    d.lines = DateLinesOf(s, ctx.thousandsSeparator, ctx.decimalSeparator);
+    d.moon = ctx.moon(s.dblCurrentAJDate, s.blnExact, ctx.decimalSeparator);
+    d.ageOfMoon = d.moon.ageText;
+    // A failed GetPhase leaves the phase line as it was.
+    d.phaseOfMoon = d.moon.phaseKnown() ? d.moon.phaseText : s.shown.phaseOfMoon;
+    d.deltaT = DeltaTText(DeltaTForDate(s.dblCurrentAJDate));
+    d.eclipseReport = s.shown.eclipseReport;   // set and cleared by the operations
+    return d;
+}
+
 void RedrawTimeLine(Session& s, const SessionServices& services)
 {
     s.shown.timeLine = TimeLineText(s, *services.clock);
@@ -103,10 +160,8 @@ void RedrawTimeLine(Session& s, const SessionServices& services)
 
 std::string RedrawDates(Session& s, const SessionServices& services)
 {
-    shell::NumberSeparators separators = services.numbers->separators();
-    if (separators.decimal.empty())
-        separators.decimal.push_back('.');
-    std::string result = ComputeDateLines(s, separators.thousands, separators.decimal);
+    const DisplayContext ctx = DisplayContextOf(s, services);
+    std::string result = ComputeDateLines(s, ctx.thousandsSeparator, ctx.decimalSeparator);
     services.view->ShowDates(s);
     return result;
 }
@@ -114,22 +169,20 @@ std::string RedrawDates(Session& s, const SessionServices& services)
 std::string RedrawInstant(Session& s, const SessionServices& services, bool copyToEntry)
 {
     SessionView& view = *services.view;
-    RedrawTimeLine(s, services);
+    s.shown = ComputeDisplayState(s, DisplayContextOf(s, services));
 
-    const std::string result = RedrawDates(s, services);
-
+    view.ShowTimeLine(s.shown.timeLine);
+    view.ShowDates(s);
     if (copyToEntry) {
         s.EntryText = EntryTextOfDateLine(s, s.EntryCalendarIndex);
         view.ShowEntry(s);
     }
-
-    const MoonTexts moon = view.ShowMoonData(s);
-    s.shown.phaseOfMoon = moon.phaseOfMoon;
-    s.shown.ageOfMoon = moon.ageOfMoon;
-
-    s.shown.deltaT = DeltaTText(DeltaTForDate(s.dblCurrentAJDate));
+    view.ShowMoonData(s);
+    if (!s.shown.moon.phaseKnown() && services.dialogs)
+        services.dialogs->msgBox(GetPhaseFailureText(s.shown.moon.getPhaseStatus), std::string(GetPhaseFailureTitle),
+                                 ui::MsgBoxButtons::OK, ui::MsgBoxIcon::Exclamation);
     view.ShowDeltaT(s.shown.deltaT);
-    return result;
+    return EntryDateText(s, s.shown.lines);
 }
 
 std::string ShowNewInstant(Session& s, const SessionServices& services, const InstantChange& change)

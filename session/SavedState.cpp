@@ -287,7 +287,7 @@ bool RestoreSavedState(Session& s, const SessionServices& services, const std::s
     change.heading = "Restore saved state on startup";
     ShowNewInstant(s, services, change);
     services.view->DisableSaveState();   // the window shows exactly the saved state
-    services.view->SetTheFocus();
+    services.view->OperationDone();
     return true;
 }
 
@@ -305,7 +305,7 @@ bool SaveState(Session& s, const SessionServices& services, const std::string& p
                                      ui::MsgBoxButtons::OK, ui::MsgBoxIcon::Exclamation);
         services.view->EnableSaveState();
     }
-    services.view->SetTheFocus();
+    services.view->OperationDone();
     return saved;
 }
 

@@ -334,11 +334,11 @@ SearchResult Search(Session& s, const SessionServices& services)
         const int16_t code = ParseDateEntry(s, services, TrimBlanks(s.EntryText), typed);
         if (code != EntryOk) {
             ShowDateEntryError(services, code);
-            services.view->SetTheFocus();
+            services.view->OperationDone();
             return Refuse(result, SearchStatus::EntryError, std::string(DateEntryErrorMessage(code)));
         }
         if (CheckDateRange(services, typed)) {
-            services.view->SetTheFocus();
+            services.view->OperationDone();
             return Refuse(result, SearchStatus::EntryError, std::string(DateRangeMessage(typed)));
         }
         if (std::fabs(typed - from) >= kSameInstantDays)
@@ -387,7 +387,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     }
     if (found.status != SearchStatus::Found) {
         ShowBox(services, found.message, "Search", ui::MsgBoxIcon::Exclamation);
-        services.view->SetTheFocus();
+        services.view->OperationDone();
         return Refuse(result, found.status, found.message);
     }
 
@@ -420,7 +420,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     change.copyToEntry = true;
     result.historyText = ShowNewInstant(s, services, change);
     result.status = SearchStatus::Found;
-    services.view->SetTheFocus();
+    services.view->OperationDone();
     return result;
 }
 

@@ -6,7 +6,7 @@
 //
 // Instants are astronomical Julian dates in universal time (days from
 // Greenwich noon); time-zone offsets are minutes east of Greenwich.
-#include "session/DisplayTexts.h"
+#include "session/DisplayState.h"
 #include "session/MainLists.h"
 #include "session/SessionState.h"
 
@@ -70,17 +70,6 @@ struct LogState {
     uint32_t rewrites = 0;
 };
 
-// What the display panel shows of the current instant, as the redraw
-// computed it: the log and the history read these, never a control.
-struct ShownInstant {
-    std::array<DateLineTexts, 9> lines;   // in calendar table order
-    std::string timeLine;
-    std::string deltaT;
-    std::string phaseOfMoon;              // "Full moon, 99.8%"
-    std::string ageOfMoon;                // "[1234] 14 days, 2 hrs, 3 mins (47.8%)"
-    std::string eclipseReport;
-};
-
 // A move under way (session/Move.h): a single move lasts one call, a
 // repeated move many clock ticks. Its end makes one history entry and one
 // log entry from these.
@@ -127,8 +116,8 @@ struct Session {
     History history;
     LogState log;
 
-    // ---- what the display shows ----
-    ShownInstant shown;
+    // ---- what the display shows (computed by the redraw, session/Redraw.h) ----
+    DisplayState shown;
 };
 
 // Offset in minutes of the chosen time-zone entry (-720..720).

@@ -60,7 +60,7 @@ void Now(Session& s, const SessionServices& services)
         services.view->ShowChoices(s);
     }
     services.view->EnableSaveState();
-    services.view->SetTheFocus();
+    services.view->OperationDone();
 }
 
 void ClockTick(Session& s, const SessionServices& services)
@@ -98,7 +98,7 @@ void ChangeTimeZone(Session& s, const SessionServices& services, int16_t zoneInd
     change.logOnlyNewEntry = true;
     change.addHistory = !s.RestoringFromHistory;
     ShowNewInstant(s, services, change);
-    services.view->SetTheFocus();
+    services.view->OperationDone();
 }
 
 void ChangeTimeScale(Session& s, const SessionServices& services, bool greenwich)
@@ -108,7 +108,7 @@ void ChangeTimeScale(Session& s, const SessionServices& services, bool greenwich
         return;
     RedrawTimeLine(s, services);
     RedrawDates(s, services);
-    services.view->SetTheFocus();
+    services.view->OperationDone();
 }
 
 void ShowInstant(Session& s, const SessionServices& services, double ajd)

@@ -27,11 +27,7 @@ public:
     void ShowTimeLine(const std::string& text) override { calls.push_back("time " + text); }
     void ShowDates(const Session& s) override { calls.push_back("dates " + s.shown.lines[CalCE].shortText); }
     void ShowEntry(const Session& s) override { calls.push_back("entry " + s.EntryText); }
-    MoonTexts ShowMoonData(const Session&) override
-    {
-        calls.push_back("moon");
-        return {"Full moon, 99.9%", "[0] 15 days, 0 hrs, 0 mins (50.8%)"};
-    }
+    void ShowMoonData(const Session&) override { calls.push_back("moon"); }
     void ShowDeltaT(const std::string& text) override { calls.push_back("deltaT " + text); }
     void ShowEclipseReport(const std::string& text) override { calls.push_back("eclipse " + text); }
     void ShowNowMode(bool on) override { calls.push_back(on ? "now on" : "now off"); }
@@ -42,8 +38,18 @@ public:
     void ShowLog(const Session& s) override { calls.push_back("log " + s.log.strPendingLogHeading); }
     void ShowChoices(const Session&) override { calls.push_back("choices"); }
     void EnableSaveState() override { calls.push_back("save enabled"); }
-    void SetTheFocus() override { calls.push_back("focus"); }
+    void OperationDone() override { calls.push_back("focus"); }
 };
+
+// A fixed Moon, so that the log's Moon items are known texts.
+MoonState FixedMoon(double, bool, std::string_view)
+{
+    MoonState moon;
+    moon.phaseText = "Full moon, 99.9%";
+    moon.ageText = "[0] 15 days, 0 hrs, 0 mins (50.8%)";
+    moon.illuminatedFraction = 0.999;
+    return moon;
+}
 
 class RecordingTimer : public ClockTimer {
 public:
@@ -60,7 +66,7 @@ protected:
     shell::FakeClock clock{shell::LocalDateTime{2000, 1, 1, 12, 0, 0}};
     shell::FixedNumberSettings numbers;
     Session session;
-    SessionServices services{&view, &dialogs, &clock, &numbers, nullptr, nullptr, &timer};
+    SessionServices services{&view, &dialogs, &clock, &numbers, nullptr, nullptr, &timer, &FixedMoon};
 };
 
 TEST_F(Operations, NowRedrawsInOrderThenRecordsHistoryAndLog)

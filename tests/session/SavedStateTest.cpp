@@ -26,7 +26,6 @@ namespace {
 class QuietView : public lunavex::testing::QuietSessionView {
 public:
     int saveEnabled = -1;   // last state of the save button: 1, 0, -1 untouched
-    MoonTexts ShowMoonData(const Session&) override { return {"Full moon, 99.9%", "[0] 1 day"}; }
     void EnableSaveState() override { saveEnabled = 1; }
     void DisableSaveState() override { saveEnabled = 0; }
 };
