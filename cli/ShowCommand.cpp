@@ -157,7 +157,7 @@ void PrintText(const Session& session, std::ostream& out)
 void PrintJson(const Session& session, std::ostream& out)
 {
     const DisplayState& shown = session.shown;
-    out << "{\"ajd\": " << ShortestNumber(session.dblCurrentAJDate) << ", \"entryCalendar\": ";
+    out << "{\"ajd\": " << ShortestNumber(session.instant.jd) << ", \"entryCalendar\": ";
     const int16_t entry = session.EntryCalendarIndex;
     WriteJsonString(out, entry >= 0 && entry < CalendarCountValue ? CalendarTable[static_cast<size_t>(entry)].tag : "");
     out << ", \"lines\": [";
