@@ -11,12 +11,12 @@ namespace lunavex {
 
 namespace {
 
-// The age text of lunation n at instant t (UT ajd).
-std::string AgeText(int32_t n, double t, std::string_view decimalSeparator)
+// The age text of lunation n at instant t.
+std::string AgeText(int32_t n, InstantUT t, std::string_view decimalSeparator)
 {
-    const double newMoon = PhaseInstantUT(n, kPhaseNewMoon);
-    const double nextNewMoon = PhaseInstantUT(n + 1, kPhaseNewMoon);
-    return MoonAgeText(n, t - newMoon, nextNewMoon - newMoon, decimalSeparator);
+    const InstantUT newMoon = PhaseInstant(n, kPhaseNewMoon);
+    const InstantUT nextNewMoon = PhaseInstant(n + 1, kPhaseNewMoon);
+    return MoonAgeText(n, t.jd - newMoon.jd, nextNewMoon.jd - newMoon.jd, decimalSeparator);
 }
 
 void SetPhase(MoonState& state, double f, bool waxing)
@@ -28,17 +28,16 @@ void SetPhase(MoonState& state, double f, bool waxing)
 
 } // namespace
 
-MoonState ComputeMoonState(double ajd, bool exact, std::string_view decimalSeparator)
+MoonState ComputeMoonState(InstantUT t, bool exact, std::string_view decimalSeparator)
 {
-    const double r = MoonPosition(ajd);
+    const double r = MoonPosition(t);
     if (r != kMoonPositionTooEarly && r != kMoonPositionTooLate)
-        return MoonStateFromPositions(ajd, exact, r, decimalSeparator);
-    return MoonStateFromPhases(ajd, exact, decimalSeparator);
+        return MoonStateFromPositions(t, exact, r, decimalSeparator);
+    return MoonStateFromPhases(t, exact, decimalSeparator);
 }
 
-MoonState MoonStateFromPositions(double ajd, bool exact, double moonLongitudeRad, std::string_view decimalSeparator)
+MoonState MoonStateFromPositions(InstantUT t, bool exact, double moonLongitudeRad, std::string_view decimalSeparator)
 {
-    const double t = ajd;
     const double sunLongitudeRad = SunPosition(t);
     const double e = Elongation(moonLongitudeRad, sunLongitudeRad);   // 0..pi
     const double f = (1.0 - std::cos(e)) / 2.0;                       // 0..1
@@ -53,21 +52,21 @@ MoonState MoonStateFromPositions(double ajd, bool exact, double moonLongitudeRad
     return state;
 }
 
-MoonState MoonStateFromPhases(double ajd, bool exact, std::string_view decimalSeparator)
+MoonState MoonStateFromPhases(InstantUT instant, bool exact, std::string_view decimalSeparator)
 {
-    const double t = ajd;
+    const double t = instant.jd;
     MoonState state;
-    const int32_t n = LunationOf(t);
-    state.ageText = AgeText(n, t, decimalSeparator);
+    const int32_t n = LunationOf(instant);
+    state.ageText = AgeText(n, instant, decimalSeparator);
 
-    const int16_t p = GetPhase(n, t, exact);
+    const int16_t p = GetPhase(n, instant, exact);
     state.getPhaseStatus = p;
     if (p < 0)
         return state;
     // The principal phases around t: t0 reached, t1 next.
-    const double t0 = PhaseInstantUT(n, p);
-    const double t1 = p < kPhaseLastQuarter ? PhaseInstantUT(n, static_cast<int16_t>(p + 1))
-                                            : PhaseInstantUT(n + 1, kPhaseNewMoon);
+    const double t0 = PhaseInstant(n, p).jd;
+    const double t1 = p < kPhaseLastQuarter ? PhaseInstant(n, static_cast<int16_t>(p + 1)).jd
+                                            : PhaseInstant(n + 1, kPhaseNewMoon).jd;
     const double span = t1 - t0;
     // Phase position s: 0 at new moon, 0.5 at the quarters, 1 at full moon.
     double s = 0;

@@ -6,6 +6,7 @@
 //
 // Everything here is computed from the instant and returned as values; the
 // window draws them (main/MoonDisplay.h) and the command line prints them.
+#include "astronomy/TimeScales.h"
 #include "platform/ui/Colour.h"
 #include "platform/ui/Picture.h"
 
@@ -31,14 +32,14 @@ struct MoonState {
     bool phaseKnown() const { return getPhaseStatus >= 0; }
 };
 
-// The Moon at ajd (UT): from the Moon's and the Sun's longitudes for
+// The Moon at t: from the Moon's and the Sun's longitudes for
 // instants 1600..2099 CE, interpolated between the principal phases
 // otherwise. exact is the session's flag (a copy: GetPhase's update of it
 // is ignored); decimalSeparator is the user's (the age percentage).
-MoonState ComputeMoonState(double ajd, bool exact, std::string_view decimalSeparator);
+MoonState ComputeMoonState(InstantUT t, bool exact, std::string_view decimalSeparator);
 // The two methods, public for tests.
-MoonState MoonStateFromPositions(double ajd, bool exact, double moonLongitudeRad, std::string_view decimalSeparator);
-MoonState MoonStateFromPhases(double ajd, bool exact, std::string_view decimalSeparator);
+MoonState MoonStateFromPositions(InstantUT t, bool exact, double moonLongitudeRad, std::string_view decimalSeparator);
+MoonState MoonStateFromPhases(InstantUT t, bool exact, std::string_view decimalSeparator);
 
 // The message of a failed GetPhase: "Error-2 when calling GetPhase() in
 // DisplayMoonData()."; shown under the title GetPhaseFailureTitle.

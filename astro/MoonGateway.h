@@ -89,4 +89,26 @@ double MoonPosition(double ajd);
 // value of sun_app(ajd, &distance).
 double SunPosition(double ajd);
 
+// ---- the same with typed instants: the program's side of the gateway ----
+// The session and the operations hold an InstantUT and pass it as it is;
+// the engine's instants come back typed.
+
+// Delta T in minutes at a UT instant (DeltaTForDate).
+inline double DeltaTMinutes(InstantUT t) { return DeltaTForDate(t.jd); }
+// The UT instant of a TT instant (UtOfTT).
+inline InstantUT UtOf(InstantTT t) { return InstantUT{UtOfTT(t.jd)}; }
+// The instant of `phase` of `lunation` with its eclipse circumstances, and
+// without them (SyzygyUT, PhaseInstantUT).
+inline InstantUT Syzygy(int32_t lunation, int16_t phase, EclipseInfo& info)
+{
+    return InstantUT{SyzygyUT(lunation, phase, info)};
+}
+inline InstantUT PhaseInstant(int32_t lunation, int16_t phase) { return InstantUT{PhaseInstantUT(lunation, phase)}; }
+inline int32_t LunationOf(InstantUT t) { return LunationOf(t.jd); }
+inline int16_t GetPhase(int32_t lunation, InstantUT t, bool& exact) { return GetPhase(lunation, t.jd, exact); }
+// The Moon's and the Sun's apparent longitudes (radians) at a UT instant,
+// as MoonPosition and SunPosition read it.
+inline double MoonPosition(InstantUT t) { return MoonPosition(t.jd); }
+inline double SunPosition(InstantUT t) { return SunPosition(t.jd); }
+
 } // namespace lunavex

@@ -111,7 +111,7 @@ void PrintText(const Session& session, std::ostream& out)
 void PrintJson(const Session& session, std::ostream& out)
 {
     const DisplayState& shown = session.shown;
-    out << "{\"ajd\": " << ShortestNumber(session.dblCurrentAJDate) << ", \"entryCalendar\": ";
+    out << "{\"ajd\": " << ShortestNumber(session.instant.jd) << ", \"entryCalendar\": ";
     const int16_t entry = session.EntryCalendarIndex;
     WriteJsonString(out, IsCalendarIndex(entry) ? CalendarRowOf(entry).tag : "");
     out << ", \"lines\": [";

@@ -30,18 +30,18 @@ void DrawMoonState(MoonDataContext& ctx, const MoonState& state, ui::Colour back
 
 void DisplayMoonData(MoonDataContext& ctx, ui::Colour backgroundColour)
 {
-    DrawAndReport(ctx, ComputeMoonState(ctx.dblCurrentAJDate, ctx.blnExact, ctx.decimalSeparator), backgroundColour);
+    DrawAndReport(ctx, ComputeMoonState(InstantUT{ctx.dblCurrentAJDate}, ctx.blnExact, ctx.decimalSeparator), backgroundColour);
 }
 
 void DisplayMoonDataFromPositions(MoonDataContext& ctx, double moonLongitudeRad, ui::Colour backgroundColour)
 {
-    DrawAndReport(ctx, MoonStateFromPositions(ctx.dblCurrentAJDate, ctx.blnExact, moonLongitudeRad, ctx.decimalSeparator),
+    DrawAndReport(ctx, MoonStateFromPositions(InstantUT{ctx.dblCurrentAJDate}, ctx.blnExact, moonLongitudeRad, ctx.decimalSeparator),
                   backgroundColour);
 }
 
 void DisplayMoonDataFromPhases(MoonDataContext& ctx, ui::Colour backgroundColour)
 {
-    DrawAndReport(ctx, MoonStateFromPhases(ctx.dblCurrentAJDate, ctx.blnExact, ctx.decimalSeparator), backgroundColour);
+    DrawAndReport(ctx, MoonStateFromPhases(InstantUT{ctx.dblCurrentAJDate}, ctx.blnExact, ctx.decimalSeparator), backgroundColour);
 }
 
 void ReportGetPhaseFailure(MoonDataContext& ctx, int16_t code)

@@ -110,7 +110,7 @@ ConvertResult Convert(Session& s, const SessionServices& services, const Convert
         t = s.Minus ? t - *days : t + *days;
 
     // Nothing new.
-    if (!days && t == s.dblCurrentAJDate && options.refuseSameInstant) {
+    if (!days && t == s.instant.jd && options.refuseSameInstant) {
         result.outcome = ConvertOutcome::NothingToDo;
         result.message = "Nothing to do!";
         if (services.dialogs)
@@ -129,7 +129,7 @@ ConvertResult Convert(Session& s, const SessionServices& services, const Convert
     s.shown.eclipseReport.clear();
     view.ShowEclipseReport("");
     StopNowMode(s, services);
-    s.dblCurrentAJDate = t;
+    s.instant.jd = t;
 
     // History and log.
     InstantChange change;

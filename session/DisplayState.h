@@ -35,7 +35,7 @@ inline constexpr std::string_view DeltaTHeading = "Delta T:";
 
 // How the Moon of an instant is computed: ComputeMoonState, or a test's
 // fixed Moon.
-using MoonStateFunction = MoonState (*)(double ajd, bool exact, std::string_view decimalSeparator);
+using MoonStateFunction = MoonState (*)(InstantUT t, bool exact, std::string_view decimalSeparator);
 
 // What the display needs from around the session besides the session's
 // own values: the user's number separators, the computer clock's hour and

@@ -72,29 +72,15 @@ HistoryEntryScale ScaleOfHistoryEntry(std::string_view entry)
     return scale;
 }
 
-RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, int16_t index)
+namespace {
+
+// The restore of entry index once the slate is clean, while
+// s.RestoringFromHistory is raised: its scale, zone and date, the redraw,
+// the phase, the eclipse report and the log entry.
+RestoreOutcome RestoreEntry(Session& s, const SessionServices& services, int16_t index)
 {
     SessionView& view = *services.view;
     History& h = s.history;
-    // Selected from code while an entry is added, or the entry shown.
-    if (h.AddingHistoryEntry) {
-        view.OperationDone();
-        return RestoreOutcome::Ignored;
-    }
-    if (index == h.LastHistoryIndex || index < 0 || index >= static_cast<int16_t>(h.entries.size()))
-        return RestoreOutcome::Ignored;
-
-    // A clean slate: no report, empty boxes, no clock.
-    s.shown.eclipseReport.clear();
-    view.ShowEclipseReport("");
-    s.EntryText.clear();
-    s.PlusMinusText.clear();
-    view.ShowEntry(s);
-    s.RestoringFromHistory = true;
-    StopNowMode(s, services);
-    if (services.timer)
-        services.timer->StopClock();
-
     // The scale and zone the entry names, and its date read in
     // them; they are chosen only once the date is accepted.
     const HistoryEntry entry = h.entries[static_cast<size_t>(index)];
@@ -106,9 +92,6 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
     const DateEntryParse parse = ParseDateEntryText(HistoryEntryDatePart(entry.text), settings);
     if (parse.errorCode != EntryOk) {
         ShowError(services, "Error" + std::to_string(parse.errorCode) + " when selecting from History.");
-        s.RestoringFromHistory = false;
-        view.ShowHistory(s);   // the list comes back to the entry still shown
-        view.OperationDone();
         return RestoreOutcome::Refused;
     }
     s.Greenwich = scale.greenwich;
@@ -118,17 +101,16 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
     s.EntryCalendarIndex = parse.calendarIndex;
 
     // The instant, redrawn; the entry box stays empty.
-    s.dblCurrentAJDate = parse.ajd;
+    s.instant.jd = parse.ajd;
     RedrawInstant(s, services, false);
 
     // The phase reached at the instant.
-    int32_t n = LunationOf(s.dblCurrentAJDate);
+    int32_t n = LunationOf(s.instant);
     bool exact = false;
-    int16_t p = GetPhase(n, s.dblCurrentAJDate, exact);
+    int16_t p = GetPhase(n, s.instant, exact);
     s.blnExact = exact;
     if (p < 0) {
         ShowError(services, "Error" + std::to_string(p) + " when calling GetPhase() in cboHistory_Click().");
-        s.RestoringFromHistory = false;
         return RestoreOutcome::PhaseFailed;
     }
 
@@ -150,7 +132,7 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
     if (info.type != 0) {
         EclipseReportLines lines;
         std::string caption;
-        eclipseText = BuildEclipseReport(info, s.dblCurrentAJDate, FixedTimeScale(s.Greenwich, zoneMinutes), lines,
+        eclipseText = BuildEclipseReport(info, s.instant.jd, FixedTimeScale(s.Greenwich, zoneMinutes), lines,
                                          caption);
         s.shown.eclipseReport = caption;
         view.ShowEclipseReport(caption);
@@ -160,9 +142,43 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
     AddLogEntry(s, services, entry.text, "Selection from history", eclipseText);
     h.LastHistoryIndex = index;
     view.ShowEntryCalendar(s);
-    s.RestoringFromHistory = false;
-    view.OperationDone();
     return RestoreOutcome::Restored;
+}
+
+} // namespace
+
+RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, int16_t index)
+{
+    SessionView& view = *services.view;
+    History& h = s.history;
+    // Selected from code while an entry is added, or the entry shown.
+    if (h.AddingHistoryEntry) {
+        view.OperationDone();
+        return RestoreOutcome::Ignored;
+    }
+    if (index == h.LastHistoryIndex || index < 0 || index >= static_cast<int16_t>(h.entries.size()))
+        return RestoreOutcome::Ignored;
+
+    // A clean slate: no report, empty boxes, no clock.
+    s.shown.eclipseReport.clear();
+    view.ShowEclipseReport("");
+    s.EntryText.clear();
+    s.PlusMinusText.clear();
+    view.ShowEntry(s);
+
+    RestoreOutcome outcome;
+    {
+        const FlagScope restoring(s.RestoringFromHistory);
+        StopNowMode(s, services);
+        if (services.timer)
+            services.timer->StopClock();
+        outcome = RestoreEntry(s, services, index);
+    }
+    if (outcome == RestoreOutcome::Refused)
+        view.ShowHistory(s);   // the list comes back to the entry still shown
+    if (outcome != RestoreOutcome::PhaseFailed)
+        view.OperationDone();
+    return outcome;
 }
 
 } // namespace lunavex

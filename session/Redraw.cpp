@@ -32,8 +32,8 @@ std::array<DateLineTexts, 9> DateLinesOf(const Session& s, std::string_view thou
 {
     std::array<DateLineTexts, 9> lines;
     // The Julian date lines: the instant and the chronological date c.
-    const double c = AjdToCjd(s, s.dblCurrentAJDate);
-    const std::string ajdText = FormatJulianDateNumber(s.dblCurrentAJDate, thousandsSeparator, decimalSeparator) + " AJD";
+    const double c = AjdToCjd(s, s.instant.jd);
+    const std::string ajdText = FormatJulianDateNumber(s.instant.jd, thousandsSeparator, decimalSeparator) + " AJD";
     const std::string cjdText = FormatJulianDateNumber(c, thousandsSeparator, decimalSeparator) + " CJD";
     // Every calendar's texts from its day number: the civil day of c, or
     // the day that began at 06:00 for the lunar week calendar.
@@ -73,7 +73,7 @@ std::string EntryWithCurrentTime(const Session& s, std::string_view entry)
 {
     if (entry.size() <= 2)
         return std::string(entry);
-    const double t = TimeLineDayFraction(AjdToCjd(s, s.dblCurrentAJDate), DayBeginsAtSix(s.EntryCalendarIndex));
+    const double t = TimeLineDayFraction(AjdToCjd(s, s.instant.jd), DayBeginsAtSix(s.EntryCalendarIndex));
     return EntryWithTime(entry, TimeOfDayText(t));
 }
 
@@ -103,7 +103,7 @@ std::string TimeLineText(const Session& s, int clockHour, int clockMinute)
     if (s.ClockRunning) {
         text = NowModeTimeText(clockHour, clockMinute, z, s.Greenwich, q);
     } else {
-        text = TimeOfDayText(TimeLineDayFraction(AjdToCjd(s, s.dblCurrentAJDate), q));
+        text = TimeOfDayText(TimeLineDayFraction(AjdToCjd(s, s.instant.jd), q));
     }
     text += TimeScaleSuffix(z, s.Greenwich, q);
     return text;
@@ -143,11 +143,11 @@ DisplayState ComputeDisplayState(const Session& s, const DisplayContext& ctx)
     DisplayState d;
     d.timeLine = TimeLineText(s, ctx.clockHour, ctx.clockMinute);
     d.lines = DateLinesOf(s, ctx.thousandsSeparator, ctx.decimalSeparator);
-    d.moon = ctx.moon(s.dblCurrentAJDate, s.blnExact, ctx.decimalSeparator);
+    d.moon = ctx.moon(s.instant, s.blnExact, ctx.decimalSeparator);
     d.ageOfMoon = d.moon.ageText;
     // A failed GetPhase leaves the phase line as it was.
     d.phaseOfMoon = d.moon.phaseKnown() ? d.moon.phaseText : s.shown.phaseOfMoon;
-    d.deltaT = DeltaTText(DeltaTForDate(s.dblCurrentAJDate));
+    d.deltaT = DeltaTText(DeltaTMinutes(s.instant));
     d.eclipseReport = s.shown.eclipseReport;   // set and cleared by the operations
     return d;
 }

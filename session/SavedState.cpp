@@ -114,7 +114,7 @@ bool ReadOption(std::string_view text, bool& selected)
 SavedState CaptureState(const Session& s)
 {
     SavedState state;
-    state.ajd = s.dblCurrentAJDate;
+    state.ajd = s.instant.jd;
     state.entryCalendar = s.EntryCalendarIndex;
     state.forward = !s.MoveBack;
     state.plus = !s.Minus;
@@ -226,7 +226,7 @@ namespace {
 
 void ApplySavedState(Session& s, const SavedState& state)
 {
-    s.dblCurrentAJDate = state.ajd;
+    s.instant.jd = state.ajd;
     s.EntryCalendarIndex = state.entryCalendar;
     s.MoveBack = !state.forward;
     s.Minus = !state.plus;
@@ -274,14 +274,15 @@ bool RestoreSavedState(Session& s, const SessionServices& services, const std::s
     if (!ParseSavedState(bytes, state))
         return false;
 
-    s.RestoringState = true;
-    ApplySavedState(s, state);
-    services.view->ShowChoices(s);
-    services.view->ShowEclipseReport(s.shown.eclipseReport);
-    StopNowMode(s, services);
-    if (services.timer)
-        services.timer->StopClock();
-    s.RestoringState = false;
+    {
+        const FlagScope restoring(s.RestoringState);
+        ApplySavedState(s, state);
+        services.view->ShowChoices(s);
+        services.view->ShowEclipseReport(s.shown.eclipseReport);
+        StopNowMode(s, services);
+        if (services.timer)
+            services.timer->StopClock();
+    }
 
     InstantChange change;
     change.heading = "Restore saved state on startup";

@@ -328,7 +328,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     const bool previous = s.SearchPrevious;
 
     // The entry box: a date typed there is where the search starts.
-    double from = s.dblCurrentAJDate;
+    double from = s.instant.jd;
     if (!TrimBlanks(s.EntryText).empty()) {
         double typed = 0.0;
         const int16_t code = ParseDateEntry(s, services, TrimBlanks(s.EntryText), typed);
@@ -394,7 +394,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     // The target is found: the session changes.
     ClearForSearch(s, services);
     s.blnExact = found.exact;
-    s.dblCurrentAJDate = found.ajd;
+    s.instant.jd = found.ajd;
     result.ajd = found.ajd;
     if (target != TargetCoincidenceIndex) {
         result.eclipseType = static_cast<int16_t>(found.record.type);
@@ -407,7 +407,7 @@ SearchResult Search(Session& s, const SessionServices& services)
         s.search.wasLunar = found.record.type > 7;
         EclipseReportLines lines;
         std::string caption;
-        result.reportText = BuildEclipseReport(found.record, s.dblCurrentAJDate,
+        result.reportText = BuildEclipseReport(found.record, s.instant.jd,
                                                [&s](double ajd) { return AjdToCjd(s, ajd); }, lines, caption);
         s.shown.eclipseReport = caption;
         services.view->ShowEclipseReport(caption);

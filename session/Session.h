@@ -6,6 +6,7 @@
 //
 // Instants are astronomical Julian dates in universal time (days from
 // Greenwich noon); time-zone offsets are minutes east of Greenwich.
+#include "astronomy/TimeScales.h"
 #include "session/DisplayState.h"
 #include "session/MainLists.h"
 #include "session/SessionState.h"
@@ -37,7 +38,7 @@ struct HistoryEntry {
 struct History {
     std::vector<HistoryEntry> entries;
     int16_t LastHistoryIndex = -1;      // entry last added or restored, -1 for none
-    bool AddingHistoryEntry = false;    // true while an entry is being added
+    bool AddingHistoryEntry = false;    // true while an entry is being added (a FlagScope)
 };
 
 // What the log entries hold: the nine calendars (in table order), the Moon
@@ -79,9 +80,24 @@ struct MoveInProgress {
     std::string resultText;     // the entry calendar's date text of the last redraw
 };
 
+// Raises a flag of an operation in progress (Session::RestoringState,
+// RestoringFromHistory, History::AddingHistoryEntry) for the life of the
+// guard; the flag gets its earlier value back on every way out.
+class [[nodiscard]] FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = before_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
 struct Session {
     // ---- the instant and the time scale ----
-    double dblCurrentAJDate = 0.0;                  // AJD, universal time
+    InstantUT instant{0.0};                         // the instant shown (AJD, universal time)
     int16_t TimeZoneIndex = TimeZoneGmtIndex;       // chosen entry of the zone list, 0..48
     int16_t AppliedTimeZoneMinutes = 0;             // the zone the instant was last read in
     bool Greenwich = false;                         // Greenwich shown (else local time)
@@ -89,7 +105,7 @@ struct Session {
     bool ClockRunning = false;                      // the now mode
     bool blnExact = false;                          // the instant is a phase instant
 
-    // ---- flags of operations in progress ----
+    // ---- flags of operations in progress (raised by a FlagScope) ----
     bool RestoringState = false;
     bool RestoringFromHistory = false;
     bool blnStartUpCompleted = false;

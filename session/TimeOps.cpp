@@ -23,7 +23,7 @@ void TakePresent(Session& s, const SessionServices& services)
 {
     s.shown.eclipseReport.clear();
     services.view->ShowEclipseReport("");
-    s.dblCurrentAJDate = AjdOfNow(s, *services.clock);
+    s.instant.jd = AjdOfNow(s, *services.clock);
 }
 
 // The present instant on the display (a tick of the running clock).
@@ -73,12 +73,6 @@ void ClockTick(Session& s, const SessionServices& services)
     }
 }
 
-void StopNowMode(Session& s, const SessionServices& services)
-{
-    s.ClockRunning = false;
-    services.view->ShowNowMode(false);
-}
-
 void ChangeTimeZone(Session& s, const SessionServices& services, int16_t zoneIndex)
 {
     s.TimeZoneIndex = zoneIndex;
@@ -90,7 +84,7 @@ void ChangeTimeZone(Session& s, const SessionServices& services, int16_t zoneInd
     if (z != s.AppliedTimeZoneMinutes) {
         // The local reading stays, the instant moves: a time typed for the
         // wrong zone is corrected by choosing the right zone afterwards.
-        s.dblCurrentAJDate += (s.AppliedTimeZoneMinutes - z) / 1440.0;   // |difference| <= 1440 minutes
+        s.instant.jd += (s.AppliedTimeZoneMinutes - z) / 1440.0;   // |difference| <= 1440 minutes
         s.AppliedTimeZoneMinutes = z;
     }
     InstantChange change;
@@ -114,7 +108,7 @@ void ChangeTimeScale(Session& s, const SessionServices& services, bool greenwich
 void ShowInstant(Session& s, const SessionServices& services, double ajd)
 {
     StopNowMode(s, services);
-    s.dblCurrentAJDate = ajd;
+    s.instant.jd = ajd;
     RedrawInstant(s, services);
 }
 

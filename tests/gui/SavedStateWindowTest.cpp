@@ -60,7 +60,7 @@ TEST(SavedStateWindow, SaveInOneRunRestoreInTheNext)
         ASSERT_TRUE(first.session.Greenwich);
         ASSERT_TRUE(first.session.blnLogResults);
         ASSERT_EQ(first.session.EntryCalendarIndex, CalVK);
-        savedInstant = first.session.dblCurrentAJDate;
+        savedInstant = first.session.instant.jd;
         auto* save = qobject_cast<QPushButton*>(first.W(first.form->cmdSaveState));
         ASSERT_TRUE(save->isEnabled());
         Click(save);
@@ -70,7 +70,7 @@ TEST(SavedStateWindow, SaveInOneRunRestoreInTheNext)
     }
     ProgramRun second(path);
     EXPECT_FALSE(second.session.ClockRunning);
-    EXPECT_DOUBLE_EQ(second.session.dblCurrentAJDate, savedInstant);
+    EXPECT_DOUBLE_EQ(second.session.instant.jd, savedInstant);
     EXPECT_EQ(qobject_cast<QComboBox*>(second.W(second.form->cboTimeZone))->currentText(), QStringLiteral("GMT + 05:30"));
     EXPECT_TRUE(qobject_cast<QRadioButton*>(second.W(second.form->optGreenwich))->isChecked());
     EXPECT_TRUE(qobject_cast<QCheckBox*>(second.W(second.form->chkLog))->isChecked());

@@ -31,7 +31,7 @@ TEST_F(MainFixture, FirstStartInTheComputersZoneShowsThePresent)
         EXPECT_EQ(s.AppliedTimeZoneMinutes, TimeZoneMinutes(s));
         // The instant shown is the present one, in universal time.
         const double ajdNow = static_cast<double>(std::time(nullptr)) / 86400.0 + 2440587.5;
-        EXPECT_NEAR(s.dblCurrentAJDate, ajdNow, 2.0 / 1440) << c.tz;
+        EXPECT_NEAR(s.instant.jd, ajdNow, 2.0 / 1440) << c.tz;
     }
     if (old)
         setenv("TZ", saved.c_str(), 1);

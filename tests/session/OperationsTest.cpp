@@ -42,7 +42,7 @@ public:
 };
 
 // A fixed Moon, so that the log's Moon items are known texts.
-MoonState FixedMoon(double, bool, std::string_view)
+MoonState FixedMoon(InstantUT, bool, std::string_view)
 {
     MoonState moon;
     moon.phaseText = "Full moon, 99.9%";
@@ -87,7 +87,7 @@ TEST_F(Operations, NowRedrawsInOrderThenRecordsHistoryAndLog)
         "focus",
     };
     EXPECT_EQ(view.calls, expected);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.0);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451545.0);
     EXPECT_TRUE(session.ClockRunning);
     EXPECT_EQ(timer.periodSeconds, 5);
     // Logging is off: the result is held back for "Log this result".
@@ -103,7 +103,7 @@ TEST_F(Operations, ZoneChangeMovesTheInstantAndIsRecorded)
     clock.set({2000, 1, 1, 12, 0, 0});
     view.calls.clear();
     ChangeTimeZone(session, services, 35);   // GMT + 05:30
-    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0 - 330.0 / 1440, 1e-9);
+    EXPECT_NEAR(session.instant.jd, 2451545.0 - 330.0 / 1440, 1e-9);
     EXPECT_EQ(session.AppliedTimeZoneMinutes, 330);
     ASSERT_EQ(session.history.entries.size(), 2u);
     EXPECT_EQ(session.history.entries.back().text, "2000-01-01 CE 12:00 (local = GMT+05:30)");
@@ -120,7 +120,7 @@ TEST_F(Operations, ZoneChangeMovesTheInstantAndIsRecorded)
     // Greenwich: the instant stays, the entry says so.
     StopNowMode(session, services);
     ChangeTimeScale(session, services, true);
-    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0 - 330.0 / 1440, 1e-9);
+    EXPECT_NEAR(session.instant.jd, 2451545.0 - 330.0 / 1440, 1e-9);
     EXPECT_EQ(session.shown.timeLine, "06:30 (GMT)");
     EXPECT_EQ(HistoryEntryText(session, session.shown.lines[CalCE].shortText),
               "2000-01-01 CE 06:30 (Greenwich; local = GMT+05:30)");
@@ -145,13 +145,13 @@ TEST_F(Operations, ClockTickFollowsTheClockOrMarksAStep)
     const size_t entries = session.history.entries.size();
     clock.set({2000, 1, 1, 18, 0, 0});
     ClockTick(session, services);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.25);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451545.25);
     EXPECT_EQ(session.history.entries.size(), entries);   // ticks are not recorded
     StopNowMode(session, services);
     session.Repeating = true;
     clock.set({2000, 1, 2, 0, 0, 0});
     ClockTick(session, services);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.25);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451545.25);
     EXPECT_TRUE(session.StepDue);
 }
 

@@ -76,7 +76,7 @@ TEST_F(SavedStateFiles, TheFileBytesAsWritten)
     EXPECT_EQ(FormatSavedState(state), GoodFile);
     // The items as they stand in a fresh session.
     Session fresh;
-    fresh.dblCurrentAJDate = 2451545.0;
+    fresh.instant.jd = 2451545.0;
     EXPECT_EQ(FormatSavedState(CaptureState(fresh)),
               "2451545\r\n0\r\n-1\r\n-1\r\n-1\r\n0\r\n2\r\n0\r\n24\r\n2\r\n0\r\n0\r\n\"\"\r\n"
               "\"Looking for something?\"\r\n-1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n");
@@ -87,7 +87,7 @@ TEST_F(SavedStateFiles, RestoreAppliesEveryItem)
     WriteFile(file, GoodFile);
     session.blnLogResults = false;
     ASSERT_TRUE(RestoreSavedState(session, services, file.string()));
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2452275.25);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2452275.25);
     EXPECT_EQ(session.EntryCalendarIndex, CalARC);
     EXPECT_TRUE(session.MoveBack);
     EXPECT_TRUE(session.Minus);
@@ -130,7 +130,7 @@ TEST_F(SavedStateFiles, SaveThenRestoreGivesBackEveryItem)
     };
     for (const auto& c : cases) {
         Session a;
-        a.dblCurrentAJDate = c.ajd;
+        a.instant.jd = c.ajd;
         a.TimeZoneIndex = c.zone;
         a.Greenwich = c.greenwich;
         a.EntryCalendarIndex = c.entry;
@@ -150,7 +150,7 @@ TEST_F(SavedStateFiles, SaveThenRestoreGivesBackEveryItem)
         Session b;
         ASSERT_TRUE(RestoreSavedState(b, services, file.string())) << ReadFile(file);
         EXPECT_EQ(FormatSavedState(CaptureState(b)), FormatSavedState(CaptureState(a)));
-        EXPECT_DOUBLE_EQ(b.dblCurrentAJDate, c.ajd);
+        EXPECT_DOUBLE_EQ(b.instant.jd, c.ajd);
         EXPECT_EQ(b.TimeZoneIndex, c.zone);
         EXPECT_EQ(b.Greenwich, c.greenwich);
         EXPECT_EQ(b.EntryCalendarIndex, c.entry);
@@ -189,7 +189,7 @@ TEST_F(SavedStateFiles, FilesThatRestoreNothing)
     for (const auto& [name, bytes] : cases) {
         WriteFile(file, bytes);
         Session s;
-        s.dblCurrentAJDate = 2400000.0;
+        s.instant.jd = 2400000.0;
         s.TimeZoneIndex = 10;
         const std::string before = FormatSavedState(CaptureState(s));
         EXPECT_FALSE(RestoreSavedState(s, services, file.string())) << name;
@@ -234,7 +234,7 @@ TEST_F(SavedStateFiles, AFailedSaveLeavesTheLastGoodFile)
         ++files;
     EXPECT_EQ(files, 1);
     // A folder that does not exist: the message names the reason.
-    session.dblCurrentAJDate = 2451545.0;
+    session.instant.jd = 2451545.0;
     EXPECT_FALSE(SaveState(session, services, (folder / "no" / "such" / "lunavex.usr").string()));
     ASSERT_NE(dialogs.last(), nullptr);
     EXPECT_EQ(dialogs.last()->title, "Save state");
@@ -274,7 +274,7 @@ TEST_F(SavedStateFiles, ResetAsksAboutTheLogPreferences)
         EXPECT_EQ(s.MonthCalendarIndex, 3);          // left as it was
         EXPECT_EQ(s.TimeZoneIndex, 4);               // GMT - 10:00, the computer's
         EXPECT_TRUE(s.ClockRunning);                 // ... and "Now"
-        EXPECT_DOUBLE_EQ(s.dblCurrentAJDate, 2461387.0 + 9.5 / 24 + 10.0 / 24 - 0.5 - 0.0);
+        EXPECT_DOUBLE_EQ(s.instant.jd, 2461387.0 + 9.5 / 24 + 10.0 / 24 - 0.5 - 0.0);
         EXPECT_EQ(s.log.preferences.format, yes ? 0 : 1);
         EXPECT_EQ(s.log.preferences.calendars[CalCE], yes);
         EXPECT_EQ(s.log.preferences.phaseAndIllumination, yes);
