@@ -31,17 +31,11 @@ inline constexpr double kMoonPositionTooLate = -100.0;   // after 2099-12-31 CE
 // The model argument passed to deltat().
 inline constexpr int32_t kDeltaTModel = 1915;
 
-// Module state, set by InitLunationBase (run once at start-up; the first
-// operation that needs it runs it if start-up has not).
-extern double MeanSynodicMonth;   // kMeanSynodicMonthDays, 29.5305888531 days
-extern double Lunation0NewMoon;   // UT ajd of the new moon of lunation 0
-
+// UT ajd of the new moon of lunation 0, the origin of the lunation
+// estimates (with kMeanSynodicMonthDays). Computed once, on first use;
+// InitLunationBase computes it at start-up so that no operation pays for it.
+double Lunation0NewMoon();
 void InitLunationBase();
-
-// The module's own record, for callers that need one of process lifetime
-// (the history restore passes it to SyzygyUT and reads it right after).
-// LunationOf and GetPhase compare instants only and leave it alone.
-EclipseInfo& ModuleEclipseInfo();
 
 // Delta T in minutes for a Gregorian year (deltat(year, 1915), that is
 // DeltaTMinutesOfYear(year)).

@@ -88,8 +88,8 @@ std::string FormatOneDecimal(double x, std::string_view decimalSeparator)
 std::string FormatMoonAge(double ageDays)
 {
     if (!(ageDays > 0)) ageDays = 0;   // also NaN
-    // Whole minutes of the age: the truncations day -> hour -> minute of
-    // the original steps, done once on the total so that an age that is a
+    // Whole minutes of the age: the truncations day -> hour -> minute done
+    // once on the total, so that an age that is a
     // whole number of minutes (1 day + 1 hr) is not shown a minute short
     // through the rounding of the day fractions (an age taken as the
     // difference of two instants near 2.4e6 days carries about 20

@@ -17,8 +17,10 @@
 #include "Command.h"
 #include "CommandLine.h"
 #include "EntryOption.h"
+#include "Json.h"
 #include "ShowOutput.h"
 #include "StderrDialogs.h"
+#include "ZoneOption.h"
 
 #include "platform/shell/Clock.h"
 #include "platform/shell/Folders.h"
@@ -86,13 +88,8 @@ bool ParseConvertArguments(const std::vector<std::string>& args, ConvertArgument
         a.days = plus ? *plus : *minus;
         a.minus = minus != nullptr;
     }
-    if (const std::string* zone = line.value("--zone")) {
-        const int k = ShowZoneIndexOf(*zone);
-        if (k < 0)
-            return line.mistake("unknown time zone " + Quoted(*zone) +
-                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-        a.scale.zoneIndex = static_cast<int16_t>(k);
-    }
+    if (!ReadZoneOption(line, a.scale.zoneIndex))
+        return false;
     if (const std::string* tag = line.value("--entry-calendar")) {
         const int16_t cal = CalendarIndexOfOption(*tag);
         if (cal < 0)
@@ -138,7 +135,7 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (a.json) {
         std::ostringstream extra;
         extra << ", \"history\": ";
-        WriteShowJsonString(extra, history);
+        WriteJsonString(extra, history);
         PrintShowJson(session, out, extra.str());
     } else {
         PrintShowText(session, out);

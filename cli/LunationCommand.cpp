@@ -6,7 +6,9 @@
 #include "Command.h"
 #include "CommandLine.h"
 #include "EntryOption.h"
+#include "Json.h"
 #include "ShowOutput.h"
+#include "ZoneOption.h"
 
 #include "astro/MoonGateway.h"
 #include "calendars/DatePr2.h"
@@ -70,16 +72,20 @@ struct LunationOptions {
     std::optional<std::string> png;
 };
 
-const char* const kCalendarKeys[] = {"arc", "vk", "dvg", "llt", "qlw"};
-const char* const kCalendarTags[] = {"ARC", "VK", "DVG", "LLT", "QLW"};
+// The tag of row k of the lunation list ("ARC"); --calendar takes it in any
+// letter case.
+std::string_view LunationListTag(int16_t k)
+{
+    return CalendarRowOf(CalendarOfLunationListIndex(k)).tag;
+}
 
 int16_t CalendarOfKey(const std::string& text)
 {
-    std::string lower = text;
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    for (int16_t i = 0; i < 5; ++i)
-        if (lower == kCalendarKeys[i]) return i;
+    std::string upper = text;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (int16_t k = 0; k < LunationListCount; ++k)
+        if (upper == LunationListTag(k)) return k;
     return -1;
 }
 
@@ -101,12 +107,8 @@ bool ParseLunationArguments(const std::vector<std::string>& args, LunationOption
         if (o.calendar < 0)
             return line.mistake("unknown calendar " + Quoted(*calendar) + " (arc, vk, dvg, llt or qlw)");
     }
-    if (const std::string* zone = line.value("--zone")) {
-        o.zoneIndex = static_cast<int16_t>(ShowZoneIndexOf(*zone));
-        if (o.zoneIndex < 0)
-            return line.mistake("unknown time zone " + Quoted(*zone) +
-                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-    }
+    if (!ReadZoneOption(line, o.zoneIndex))
+        return false;
     if (const std::string* from = line.value("--from"))
         o.from = *from;
     if (const std::string* png = line.value("--png"))
@@ -146,22 +148,22 @@ void PrintText(const LunationPage& page, std::ostream& out)
 
 void PrintJson(const LunationPage& page, std::ostream& out)
 {
-    out << "{\"lunation\": " << page.lunation << ", \"calendar\": \"" << kCalendarTags[page.calendarIndex]
+    out << "{\"lunation\": " << page.lunation << ", \"calendar\": \"" << LunationListTag(page.calendarIndex)
         << "\", \"calendar_title\": ";
-    WriteShowJsonString(out, MonthCalendarTitle(page.calendarIndex));
+    WriteJsonString(out, MonthCalendarTitle(page.calendarIndex));
     out << ", \"title\": ";
-    WriteShowJsonString(out, page.title);
+    WriteJsonString(out, page.title);
     out << ", \"year_and_month\": ";
-    WriteShowJsonString(out, page.yearAndMonth);
+    WriteJsonString(out, page.yearAndMonth);
     out << ", \"first_jdn\": " << page.firstDay << ", \"length\": " << page.length << ", \"cells\": [";
     bool first = true;
     for (const LunationCell& c : page.cells) {
         out << (first ? "\n  " : ",\n  ") << "{\"cell\": " << c.cellIndex << ", \"row\": " << c.row
             << ", \"column\": " << c.column << ", \"day\": " << c.lunationDay << ", \"jdn\": " << c.jdn
             << ", \"common_era\": ";
-        WriteShowJsonString(out, c.commonEraLine);
+        WriteJsonString(out, c.commonEraLine);
         out << ", \"calendar_line\": ";
-        WriteShowJsonString(out, c.calendarLine);
+        WriteJsonString(out, c.calendarLine);
         out << ", \"weekend\": " << (c.weekend ? "true" : "false") << ", \"today\": " << (c.today ? "true" : "false")
             << '}';
         first = false;
@@ -199,7 +201,7 @@ int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::os
     } else {
         if (o.from) {
             const DateEntryReading reading =
-                ReadEntryOption(*o.from, EntryScale{o.zoneIndex, o.greenwich, CalCE}, numbers.separators());
+                ReadEntryOption(*o.from, EntryScale{o.zoneIndex, o.greenwich, DefaultEntryCalendar}, numbers.separators());
             if (!reading.message.empty())
                 return line.refuse(reading.message, err);
             ajd = reading.ajd;

@@ -7,8 +7,10 @@
 #include "Command.h"
 #include "CommandLine.h"
 #include "EntryOption.h"
+#include "Json.h"
 #include "ShowOutput.h"
 #include "StderrDialogs.h"
+#include "ZoneOption.h"
 
 #include "platform/shell/Clock.h"
 #include "platform/shell/Folders.h"
@@ -109,13 +111,8 @@ bool ParseMoveArguments(const std::vector<std::string>& args, MoveArguments& a, 
     }
     if (const std::string* from = line.value("--from"))
         a.from = *from;
-    if (const std::string* zone = line.value("--zone")) {
-        const int k = ShowZoneIndexOf(*zone);
-        if (k < 0)
-            return line.mistake("unknown time zone " + Quoted(*zone) +
-                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-        a.scale.zoneIndex = static_cast<int16_t>(k);
-    }
+    if (!ReadZoneOption(line, a.scale.zoneIndex))
+        return false;
     if (line.words().empty())
         return line.mistake("a UNIT is needed, e.g. day or \"1 CE month\" (see lunavex-cli move --help)");
     std::string unit;
@@ -164,7 +161,7 @@ int RunMove(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         const std::string& date = session.shown.lines[static_cast<size_t>(session.EntryCalendarIndex)].shortText;
         if (a.json) {
             traceJson << (i > 0 ? ", " : "");
-            WriteShowJsonString(traceJson, date);
+            WriteJsonString(traceJson, date);
         } else {
             trace << date << '\n';
         }
@@ -173,7 +170,7 @@ int RunMove(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (a.json) {
         std::ostringstream extra;
         extra << ", \"move\": ";
-        WriteShowJsonString(extra, heading);
+        WriteJsonString(extra, heading);
         extra << ", \"steps\": " << a.times;
         if (a.trace)
             extra << ", \"trace\": [" << traceJson.str() << "]";

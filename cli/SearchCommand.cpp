@@ -15,8 +15,10 @@
 #include "session/Search.h"
 #include "session/TimeOps.h"
 #include "EntryOption.h"
+#include "Json.h"
 #include "ShowOutput.h"
 #include "StderrDialogs.h"
+#include "ZoneOption.h"
 
 #include <charconv>
 #include <clocale>
@@ -67,7 +69,7 @@ struct SearchOptions {
     std::string from;
     bool hasFrom = false;
     int count = 1;
-    int zoneIndex = TimeZoneGmtIndex;
+    int16_t zoneIndex = TimeZoneGmtIndex;
     bool greenwich = false;
     bool csv = false;
     bool json = false;
@@ -134,12 +136,8 @@ bool ParseSearchArguments(const std::vector<std::string>& args, SearchOptions& o
             return false;
         o.count = static_cast<int>(*n);
     }
-    if (const std::string* zone = line.value("--zone")) {
-        o.zoneIndex = ShowZoneIndexOf(*zone);
-        if (o.zoneIndex < 0)
-            return line.mistake("unknown time zone " + Quoted(*zone) +
-                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-    }
+    if (!ReadZoneOption(line, o.zoneIndex))
+        return false;
     for (const std::string& word : line.words()) {
         const int16_t target = TargetIndexOf(word);
         if (target < 0)
@@ -195,14 +193,14 @@ void PrintCsvRow(std::ostream& out, const Row& r)
 void PrintJsonRow(std::ostream& out, const Row& r, bool first)
 {
     out << (first ? "\n  " : ",\n  ") << "{\"ajd\": " << FixedAjd(r.ajd) << ", \"date\": ";
-    WriteShowJsonString(out, r.date);
+    WriteJsonString(out, r.date);
     out << ", \"eclipse_type\": " << r.eclipseType << ", \"saros\": ";
     if (r.eclipseType > 0)
         out << r.saros;
     else
         out << "null";
     out << ", \"report\": ";
-    WriteShowJsonString(out, r.report);
+    WriteJsonString(out, r.report);
     out << '}';
 }
 
@@ -217,7 +215,7 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
     shell::SystemNumberSettings numbers;
     if (options.hasFrom) {
         const DateEntryReading reading = ReadEntryOption(
-            options.from, EntryScale{static_cast<int16_t>(options.zoneIndex), options.greenwich, CalCE},
+            options.from, EntryScale{static_cast<int16_t>(options.zoneIndex), options.greenwich, DefaultEntryCalendar},
             numbers.separators());
         if (!reading.message.empty()) {
             return line.refuse(reading.message, err);

@@ -10,8 +10,10 @@
 #include "CliSession.h"
 #include "Command.h"
 #include "CommandLine.h"
+#include "Json.h"
 #include "ShowOutput.h"
 #include "StderrDialogs.h"
+#include "ZoneOption.h"
 
 #include "astro/MoonData.h"
 #include "platform/shell/Folders.h"
@@ -35,32 +37,11 @@ namespace {
 
 struct ShowOptions {
     std::optional<double> ajd;
-    int zoneIndex = TimeZoneGmtIndex;
+    int16_t zoneIndex = TimeZoneGmtIndex;
     bool greenwich = false;
     bool json = false;
     std::string moonPicture;   // empty: no picture file
 };
-
-std::string WithoutBlanks(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c != ' ' && c != '\t')
-            out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    }
-    return out;
-}
-
-// Index of the time-zone entry that the text names, -1 when none does.
-int ZoneIndexOf(std::string_view text)
-{
-    const std::string wanted = WithoutBlanks(text);
-    for (int k = 0; k < TimeZoneCount; ++k) {
-        if (WithoutBlanks(TimeZoneEntryText(k)) == wanted)
-            return k;
-    }
-    return -1;
-}
 
 constexpr OptionSpec kShowOptions[] = {
     {"--ajd", OptionKind::Value},   {"--zone", OptionKind::Value},
@@ -91,12 +72,8 @@ bool ParseShowArguments(const std::vector<std::string>& args, ShowOptions& optio
     options.greenwich = line.has("--greenwich");
     if (const std::string* file = line.value("--moon-picture"))
         options.moonPicture = *file;
-    if (const std::string* zone = line.value("--zone")) {
-        options.zoneIndex = ZoneIndexOf(*zone);
-        if (options.zoneIndex < 0)
-            return line.mistake("unknown time zone " + Quoted(*zone) +
-                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-    }
+    if (!ReadZoneOption(line, options.zoneIndex))
+        return false;
     if (const std::string* ajd = line.value("--ajd")) {
         options.ajd = line.decimal("--ajd", *ajd,
                                    DecimalRange{EarliestAjdValue, LatestAjdValue,
@@ -106,29 +83,6 @@ bool ParseShowArguments(const std::vector<std::string>& args, ShowOptions& optio
             return false;
     }
     return true;
-}
-
-void WriteJsonString(std::ostream& out, std::string_view text)
-{
-    out << '"';
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"': out << "\\\""; break;
-        case '\\': out << "\\\\"; break;
-        case '\n': out << "\\n"; break;
-        case '\r': out << "\\r"; break;
-        case '\t': out << "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                out << buffer;
-            } else {
-                out << static_cast<char>(c);
-            }
-        }
-    }
-    out << '"';
 }
 
 std::string ShortestNumber(double value)
@@ -246,11 +200,6 @@ LUNAVEX_CLI_COMMAND_WITH_HELP("show", "show [--ajd X] [--zone TEXT] [--greenwich
 
 namespace lunavex::cli {
 
-int ShowZoneIndexOf(std::string_view text)
-{
-    return ZoneIndexOf(text);
-}
-
 void PrintShowText(const Session& session, std::ostream& out)
 {
     PrintText(session, out);
@@ -265,11 +214,6 @@ void PrintShowJson(const Session& session, std::ostream& out, std::string_view e
     if (brace != std::string::npos)
         text.insert(brace, extraMembers);
     out << text;
-}
-
-void WriteShowJsonString(std::ostream& out, std::string_view text)
-{
-    WriteJsonString(out, text);
 }
 
 } // namespace lunavex::cli

@@ -69,17 +69,12 @@ frmLogPreferences::frmLogPreferences(ui::Application& app, Session& session, con
 
 ui::CheckBox& frmLogPreferences::CalendarBox(int16_t calendarIndex)
 {
-    switch (calendarIndex) {
-    case CalCE: return chkIncludeCE;
-    case CalJC: return chkIncludeJC;
-    case CalARC: return chkIncludeARC;
-    case CalVK: return chkIncludeVK;
-    case CalLLT: return chkIncludeLLT;
-    case CalDVG: return chkIncludeDVG;
-    case CalCJD: return chkIncludeCJD;
-    case CalAJD: return chkIncludeAJD;
-    default: return chkIncludeQLWC;
-    }
+    // The boxes in the order of the calendar table; the last one for an
+    // index outside it.
+    const std::array<ui::CheckBox*, CalendarCountValue> boxes{
+        &chkIncludeCE,  &chkIncludeJC, &chkIncludeARC, &chkIncludeVK,  &chkIncludeLLT,
+        &chkIncludeDVG, &chkIncludeCJD, &chkIncludeAJD, &chkIncludeQLWC};
+    return *boxes[IsCalendarIndex(calendarIndex) ? static_cast<size_t>(calendarIndex) : boxes.size() - 1];
 }
 
 std::array<ui::CheckBox*, 11> frmLogPreferences::CheckBoxes()

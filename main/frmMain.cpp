@@ -232,17 +232,13 @@ void frmMain::PaintCheckBox(ui::CheckBox& box)
 
 ui::LabelArray& frmMain::DateLine(int16_t calendarIndex)
 {
-    switch (calendarIndex) {
-    case CalCE: return lblCommonEraDate;
-    case CalJC: return lblJulianCalendarDate;
-    case CalARC: return lblArchetypesDate;
-    case CalVK: return lblVarnelKeshSLCDate;
-    case CalLLT: return lblLTCLunarDate;
-    case CalDVG: return lblDVGDate;
-    case CalCJD: return lblChronologicalJulianDate;
-    case CalAJD: return lblAstronomicalJulianDate;
-    default: return lblQuorinLWCDate;
-    }
+    // The date lines in the order of the calendar table; the last one for
+    // an index outside it.
+    const std::array<ui::LabelArray*, CalendarCountValue> lines{
+        &lblCommonEraDate, &lblJulianCalendarDate,      &lblArchetypesDate,         &lblVarnelKeshSLCDate,
+        &lblLTCLunarDate,  &lblDVGDate,                 &lblChronologicalJulianDate, &lblAstronomicalJulianDate,
+        &lblQuorinLWCDate};
+    return *lines[IsCalendarIndex(calendarIndex) ? static_cast<size_t>(calendarIndex) : lines.size() - 1];
 }
 
 int16_t frmMain::CalendarIndexOfTag(std::string_view tag) const
@@ -323,7 +319,7 @@ void frmMain::Form_Load()
     cmdQuit.setEnabled(true);
     cmdNow.setEnabled(true);
     move(100, 100);
-    session_.EntryCalendarIndex = CalCE;
+    session_.EntryCalendarIndex = DefaultEntryCalendar;
     HighlightEntryCalendar();
 
     show(ui::ShowMode::Modeless);

@@ -25,7 +25,7 @@ void frmMain::ShowDates(const Session& s)
         const DateLineTexts& texts = s.shown.lines[static_cast<size_t>(i)];
         ui::Label& value = DateLine(i).value();
         value.setCaption(texts.longText);
-        if (i != CalAJD && i != CalCJD)
+        if (!IsJulianNumberCalendar(i))
             value.setToolTip(texts.tooltip);
     }
 }

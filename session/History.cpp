@@ -7,7 +7,7 @@ namespace lunavex {
 std::string HistoryEntryText(const Session& s, const std::string& resultText)
 {
     std::string text = resultText;
-    if (s.EntryCalendarIndex != CalCJD && s.EntryCalendarIndex != CalAJD)
+    if (!IsJulianNumberCalendar(s.EntryCalendarIndex))
         text.append(" ").append(s.shown.timeLine, 0, 5);
     text += s.Greenwich ? " (Greenwich; local = " : " (local = ";
     text += RemoveSpaces(TimeZoneEntryText(s.TimeZoneIndex));

@@ -81,7 +81,7 @@ RestoreOutcome RestoreEntry(Session& s, const SessionServices& services, int16_t
 {
     SessionView& view = *services.view;
     History& h = s.history;
-    // 3, 4, 5. The scale and zone the entry names, and its date read in
+    // The scale and zone the entry names, and its date read in
     // them; they are chosen only once the date is accepted.
     const HistoryEntry entry = h.entries[static_cast<size_t>(index)];
     const HistoryEntryScale scale = ScaleOfHistoryEntry(entry.text);
@@ -100,11 +100,11 @@ RestoreOutcome RestoreEntry(Session& s, const SessionServices& services, int16_t
     view.ShowChoices(s);
     s.EntryCalendarIndex = parse.calendarIndex;
 
-    // 6. The instant, redrawn; the entry box stays empty.
+    // The instant, redrawn; the entry box stays empty.
     s.instant.jd = parse.ajd;
     RedrawInstant(s, services, false);
 
-    // 7. The phase reached at the instant.
+    // The phase reached at the instant.
     int32_t n = LunationOf(s.instant);
     bool exact = false;
     int16_t p = GetPhase(n, s.instant, exact);
@@ -114,7 +114,7 @@ RestoreOutcome RestoreEntry(Session& s, const SessionServices& services, int16_t
         return RestoreOutcome::PhaseFailed;
     }
 
-    // 8. Greatest eclipse can come just before its syzygy.
+    // Greatest eclipse can come just before its syzygy.
     if (entry.eclipseType > 0) {
         if (entry.eclipseType >= 8) {   // lunar types 8..10, solar 1..7
             if (p == kPhaseFirstQuarter)
@@ -125,9 +125,8 @@ RestoreOutcome RestoreEntry(Session& s, const SessionServices& services, int16_t
         }
     }
 
-    // 9. The report of an eclipse at that syzygy.
-    EclipseInfo& info = ModuleEclipseInfo();
-    info = EclipseInfo{};
+    // The report of an eclipse at that syzygy.
+    EclipseInfo info{};
     SyzygyUT(n, p, info);
     std::string eclipseText;
     if (info.type != 0) {
@@ -139,7 +138,7 @@ RestoreOutcome RestoreEntry(Session& s, const SessionServices& services, int16_t
         view.ShowEclipseReport(caption);
     }
 
-    // 10, 11.
+    // The log entry of the pick; the entry calendar shown again.
     AddLogEntry(s, services, entry.text, "Selection from history", eclipseText);
     h.LastHistoryIndex = index;
     view.ShowEntryCalendar(s);
@@ -152,7 +151,7 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
 {
     SessionView& view = *services.view;
     History& h = s.history;
-    // 1. Selected from code while an entry is added, or the entry shown.
+    // Selected from code while an entry is added, or the entry shown.
     if (h.AddingHistoryEntry) {
         view.OperationDone();
         return RestoreOutcome::Ignored;
@@ -160,7 +159,7 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
     if (index == h.LastHistoryIndex || index < 0 || index >= static_cast<int16_t>(h.entries.size()))
         return RestoreOutcome::Ignored;
 
-    // 2. A clean slate: no report, empty boxes, no clock.
+    // A clean slate: no report, empty boxes, no clock.
     s.shown.eclipseReport.clear();
     view.ShowEclipseReport("");
     s.EntryText.clear();

@@ -2,6 +2,7 @@
 // ended, a run prepared, and the first step at once.
 #include "session/Move.h"
 
+#include "calendars/CalendarTable.h"
 #include "session/DateEntry.h"
 #include "session/DisplayTexts.h"
 #include "session/NowMode.h"
@@ -18,7 +19,7 @@ MoveResult Move(Session& s, const SessionServices& services)
     if (s.move.active)
         return result;   // a run is under way; its controls are disabled
 
-    // 1. A date typed in the entry box is where the move starts.
+    // A date typed in the entry box is where the move starts.
     s.EntryText = TrimBlanks(s.EntryText);
     if (!s.EntryText.empty()) {
         double typed = 0.0;
@@ -39,26 +40,26 @@ MoveResult Move(Session& s, const SessionServices& services)
         }
     }
 
-    // 2. No eclipse is shown any more; the search memory goes.
+    // No eclipse is shown any more; the search memory goes.
     s.shown.eclipseReport.clear();
     view.ShowEclipseReport("");
     s.search.lunation = NoSearchMemory;
 
-    // 3. The heading.
+    // The heading.
     result.heading = MoveHeading(s.MoveStepIndex, s.MoveBack, s.Repeatedly);
     s.move.active = true;
     s.move.heading = result.heading;
-    s.move.resultText = s.EntryCalendarIndex >= 0 && s.EntryCalendarIndex < CalendarCountValue
+    s.move.resultText = IsCalendarIndex(s.EntryCalendarIndex)
                             ? s.shown.lines[static_cast<size_t>(s.EntryCalendarIndex)].shortText
                             : std::string();
 
-    // 4, 5. The now mode ends; a run is prepared.
+    // The now mode ends; a run is prepared.
     s.Repeating = s.Repeatedly;
     StopNowMode(s, services);
     if (s.Repeating)
         PrepareRepeatedMove(s, services);
 
-    // 6, 7. The first step at once; a run goes on with the clock.
+    // The first step at once; a run goes on with the clock.
     s.StepDue = true;
     const MovePass pass = RunMovePass(s, services);
     result.message = pass.message;

@@ -2,19 +2,13 @@
 // its own calendar over the day number.
 #include "session/MoveStep.h"
 
-#include "calendars/ArcCal.h"
-#include "calendars/CivilSteps.h"
-#include "calendars/DVGCal.h"
-#include "calendars/DatePr2.h"
-#include "calendars/QLWC.h"
-#include "calendars/VkLltCal.h"
+#include "calendars/CalendarTable.h"
 #include "platform/ui/Services.h"
 #include "session/DateEntry.h"
 #include "session/MainLists.h"
 #include "session/Redraw.h"
 
 #include <cmath>
-#include <optional>
 
 namespace lunavex {
 
@@ -32,117 +26,17 @@ std::string LowerTrimmed(std::string_view text)
     return out;
 }
 
-// The new day number of a calendar step from day number d, or nothing
-// when the calendar cannot give one.
-std::optional<int32_t> SteppedCivilDay(int32_t d, int16_t unit, bool forward)
+// The calendar step of a calendar unit of the Move list.
+static_assert(UnitCeMonth + CalendarStepUnitCount == MoveUnitCount, "the calendar units end the Move list");
+
+const CalendarStepUnit& StepUnitOf(int16_t unit)
 {
-    switch (unit) {
-    case UnitCeMonth:
-    case UnitCeYear:
-    case UnitCeCentury: {
-        EuroDate date = JdnToCivil(d, kLetterGregorian);
-        if (unit == UnitCeMonth)
-            AddCivilMonth(date, forward);
-        else
-            AddCivilYears(date, (unit == UnitCeYear ? 1 : 100) * (forward ? 1 : -1));
-        if (!date.valid)
-            return std::nullopt;
-        return date.jdn;
-    }
-    case UnitArcMonth:
-    case UnitArcYear: {
-        EuroDate date{};
-        date.jdn = d;
-        date.calendar = kLetterArchetypes;
-        JdnToArcDate(date);
-        if (unit == UnitArcMonth)
-            AddArcMonth(date, forward);
-        else
-            AddArcYear(date, forward);
-        if (!ArcDateToJdn(date))
-            return std::nullopt;
-        return date.jdn;
-    }
-    case UnitVkMonth:
-    case UnitVkYear:
-    case UnitVkCycle: {
-        VkDate date{};
-        date.jdn = d;
-        JdnToVkDate(date);
-        if (unit == UnitVkMonth) {
-            AddVkMonth(date, forward);
-        } else if (unit == UnitVkYear) {
-            AddVkYear(date, forward);
-        } else {
-            AddVkCycle(date, forward);
-            // The same year of another cycle may be short, or its month
-            // shorter: month 13 and day 30 are brought within it.
-            const int16_t months = VkMonthsInYear(date.year, date.cycle);
-            if (date.month > months)
-                date.month = months;
-            const int16_t length = VkMonthLength(date);
-            if (date.day > length)
-                date.day = length;
-        }
-        if (!VkDateToJdn(date))
-            return std::nullopt;
-        return date.jdn;
-    }
-    case UnitDvgMonth:
-    case UnitDvgYear:
-    case UnitDvgCycle: {
-        DvgDate date;
-        date.jdn = d;
-        JdnToDvgDate(date);
-        if (unit == UnitDvgMonth)
-            AddDvgMonth(date, forward);
-        else if (unit == UnitDvgYear)
-            AddDvgYear(date, forward);
-        else
-            AddDvgCycle(date, forward);
-        if (!DvgDateToJdn(date))
-            return std::nullopt;
-        return date.jdn;
-    }
-    case UnitLltMonth:
-    case UnitLltYear:
-    case UnitLltCycle: {
-        LltDate date{};
-        date.jdn = d;
-        JdnToLltDate(date);
-        if (unit == UnitLltMonth)
-            AddLltMonth(date, forward);
-        else if (unit == UnitLltYear)
-            AddLltYear(date, forward);
-        else
-            AddLltCycle(date, forward);
-        if (!LltDateToJdn(date))
-            return std::nullopt;
-        return date.jdn;
-    }
-    case UnitQlwWeek:
-    case UnitQlwMonth:
-    case UnitQlwYear: {
-        // d is the lunar week day number here (the day begins at 06:00).
-        QlwDate date;
-        date.jdn = d;
-        if (JdnToQlwDate(date) == 0)
-            return std::nullopt;
-        if (unit == UnitQlwWeek)
-            AddQlwWeek(date, forward);
-        else if (unit == UnitQlwMonth)
-            AddQlwMonth(date, forward);
-        else
-            AddQlwYear(date, forward);
-        int16_t status = kQlwOk;
-        const int32_t jdn = QlwDateToJdn(date, status);
-        if (status != kQlwOk || jdn == d)
-            return std::nullopt;   // beyond the years the calendar computes
-        return jdn;
-    }
-    default:
-        return std::nullopt;
-    }
+    return CalendarStepUnits[static_cast<size_t>(unit - UnitCeMonth)];
+}
+
+bool IsCalendarUnit(int16_t unit)
+{
+    return unit >= UnitCeMonth && unit < UnitCeMonth + CalendarStepUnitCount;
 }
 
 bool InRange(double ajd)
@@ -168,19 +62,7 @@ int16_t MoveUnitOf(std::string_view text)
 
 int16_t CalendarOfMoveUnit(int16_t unit)
 {
-    if (unit >= UnitCeMonth && unit <= UnitCeCentury)
-        return CalCE;
-    if (unit >= UnitArcMonth && unit <= UnitArcYear)
-        return CalARC;
-    if (unit >= UnitVkMonth && unit <= UnitVkCycle)
-        return CalVK;
-    if (unit >= UnitDvgMonth && unit <= UnitDvgCycle)
-        return CalDVG;
-    if (unit >= UnitLltMonth && unit <= UnitLltCycle)
-        return CalLLT;
-    if (unit >= UnitQlwWeek && unit <= UnitQlwYear)
-        return CalQLW;
-    return -1;
+    return IsCalendarUnit(unit) ? StepUnitOf(unit).calendar : int16_t{-1};
 }
 
 StepTarget SteppedInstant(const Session& s, double ajd, int16_t unit, bool back)
@@ -196,23 +78,28 @@ StepTarget SteppedInstant(const Session& s, double ajd, int16_t unit, bool back)
         // at 06:00); the step moves it by whole days and the time of day
         // (from 06:00 for the lunar week) stays, so the instant moves by
         // the same whole days.
+        if (!IsCalendarUnit(unit)) {
+            target.status = refused;
+            return target;
+        }
+        const CalendarStepUnit& step = StepUnitOf(unit);
+        const CalendarRow& row = CalendarRowOf(step.calendar);
         const double c = AjdToCjd(s, ajd);
-        const bool lunarWeek = unit >= UnitQlwWeek && unit <= UnitQlwYear;
-        const double dayStart = lunarWeek ? 0.25 : 0.0;
+        const double dayStart = row.dayStartDays;
         const double firstDay = std::floor(AjdToCjd(s, EarliestAjdValue) - dayStart) - 1.0;
         const double lastDay = std::floor(AjdToCjd(s, LatestAjdValue) - dayStart) + 1.0;
         const double day = std::floor(c - dayStart);
-        if (!(day >= firstDay && day <= lastDay) || unit < 0 || unit >= MoveUnitCount) {
+        if (!(day >= firstDay && day <= lastDay)) {
             target.status = refused;
             return target;
         }
         const auto d = static_cast<int32_t>(day);
-        const std::optional<int32_t> next = SteppedCivilDay(d, unit, !back);
-        if (!next) {
+        const DayResult next = row.step(d, step.step, !back);
+        if (!next.ok()) {
             target.status = refused;
             return target;
         }
-        target.ajd = ajd + static_cast<double>(int64_t{*next} - d);
+        target.ajd = ajd + static_cast<double>(int64_t{next.day} - d);
     }
     if (!InRange(target.ajd)) {
         // Where the step went decides which end it crossed.

@@ -1,12 +1,9 @@
 #include "session/Redraw.h"
 
 #include "astro/MoonGateway.h"
-#include "calendars/ArcCal.h"
-#include "calendars/DVGCal.h"
+#include "calendars/CalendarTable.h"
 #include "calendars/DatePr2.h"
-#include "calendars/QLWC.h"
 #include "calendars/StrProc.h"
-#include "calendars/VkLltCal.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/NumberSettings.h"
 #include "platform/ui/Services.h"
@@ -28,49 +25,6 @@ int32_t DayNumberOf(double cjd)
     return static_cast<int32_t>(std::floor(cjd));
 }
 
-DateLineTexts ArcLine(int32_t dayNumber)
-{
-    EuroDate date{};
-    date.jdn = dayNumber;
-    date.calendar = kLetterArchetypes;
-    JdnToArcDate(date);
-    return {ArcDateText(date, 1), ArcDateText(date, 2), ArcDateText(date, 4)};
-}
-
-DateLineTexts VkLine(int32_t dayNumber)
-{
-    VkDate date{};
-    date.jdn = dayNumber;
-    JdnToVkDate(date);
-    return {VkDateText(date, 1), VkDateText(date, 2), VkDateText(date, 4)};
-}
-
-DateLineTexts LltLine(int32_t dayNumber)
-{
-    LltDate date{};
-    date.jdn = dayNumber;
-    JdnToLltDate(date);
-    return {LltDateText(date, 1), LltDateText(date, 2), LltDateText(date, 3)};
-}
-
-DateLineTexts DvgLine(int32_t dayNumber)
-{
-    DvgDate date;
-    date.jdn = dayNumber;
-    JdnToDvgDate(date);
-    return {DvgDateText(date, 1, true), DvgDateText(date, 2, true), DvgDateText(date, 3, true)};
-}
-
-DateLineTexts QlwLine(int32_t qlwDayNumber)
-{
-    QlwDate date;
-    date.jdn = qlwDayNumber;
-    if (JdnToQlwDate(date) == 0)
-        return {};   // a day outside the years the calendar computes
-    const std::string shortText = QlwDateText(date, 1);
-    return {shortText, shortText + " (" + QlwDateText(date, 2) + ")", QlwDateText(date, 4)};
-}
-
 } // namespace
 
 std::array<DateLineTexts, 9> DateLinesOf(const Session& s, std::string_view thousandsSeparator,
@@ -81,19 +35,17 @@ std::array<DateLineTexts, 9> DateLinesOf(const Session& s, std::string_view thou
     const double c = AjdToCjd(s, s.instant.jd);
     const std::string ajdText = FormatJulianDateNumber(s.instant.jd, thousandsSeparator, decimalSeparator) + " AJD";
     const std::string cjdText = FormatJulianDateNumber(c, thousandsSeparator, decimalSeparator) + " CJD";
-    lines[CalAJD] = {ajdText, ajdText, ""};
-    lines[CalCJD] = {cjdText, cjdText, ""};
-
-    // Every calendar's texts from the civil day number d; the lunar week
-    // day begins at 06:00.
-    const int32_t d = DayNumberOf(c);
-    lines[CalCE] = CivilDateLineTexts(d, kLetterGregorian);
-    lines[CalJC] = CivilDateLineTexts(d, kLetterJulian);
-    lines[CalARC] = ArcLine(d);
-    lines[CalVK] = VkLine(d);
-    lines[CalLLT] = LltLine(d);
-    lines[CalDVG] = DvgLine(d);
-    lines[CalQLW] = QlwLine(DayNumberOf(c - 0.25));
+    // Every calendar's texts from its day number: the civil day of c, or
+    // the day that began at 06:00 for the lunar week calendar.
+    for (int16_t i = 0; i < CalendarCountValue; ++i) {
+        const CalendarRow& row = CalendarRowOf(i);
+        DateLineTexts& line = lines[static_cast<size_t>(i)];
+        switch (row.julianNumber) {
+        case JulianNumber::Astronomical: line = {ajdText, ajdText, ""}; break;
+        case JulianNumber::Chronological: line = {cjdText, cjdText, ""}; break;
+        case JulianNumber::None: line = row.texts(DayNumberOf(c - row.dayStartDays)); break;
+        }
+    }
     return lines;
 }
 
@@ -103,7 +55,7 @@ namespace {
 // calendar is not 0..8).
 std::string EntryDateText(const Session& s, const std::array<DateLineTexts, 9>& lines)
 {
-    if (s.EntryCalendarIndex < 0 || s.EntryCalendarIndex >= CalendarCountValue)
+    if (!IsCalendarIndex(s.EntryCalendarIndex))
         return "";
     return lines[static_cast<size_t>(s.EntryCalendarIndex)].shortText;
 }
@@ -120,16 +72,16 @@ std::string EntryWithCurrentTime(const Session& s, std::string_view entry)
 {
     if (entry.size() <= 2)
         return std::string(entry);
-    const double t = TimeLineDayFraction(AjdToCjd(s, s.instant.jd), s.EntryCalendarIndex == CalQLW);
+    const double t = TimeLineDayFraction(AjdToCjd(s, s.instant.jd), DayBeginsAtSix(s.EntryCalendarIndex));
     return EntryWithTime(entry, TimeOfDayText(t));
 }
 
 std::string EntryTextOfDateLine(const Session& s, int16_t calendarIndex)
 {
-    if (calendarIndex < 0 || calendarIndex >= CalendarCountValue)
+    if (!IsCalendarIndex(calendarIndex))
         return s.EntryText;
     const std::string& value = s.shown.lines[static_cast<size_t>(calendarIndex)].longText;
-    if (calendarIndex == CalCJD || calendarIndex == CalAJD)
+    if (IsJulianNumberCalendar(calendarIndex))
         return value;
     return EntryWithCurrentTime(s, ShortFormOfLineText(value));
 }
@@ -145,7 +97,7 @@ std::string TimeLineText(const Session& s, const shell::Clock& clock)
 std::string TimeLineText(const Session& s, int clockHour, int clockMinute)
 {
     const int16_t z = TimeZoneMinutes(s);
-    const bool q = s.EntryCalendarIndex == CalQLW;
+    const bool q = DayBeginsAtSix(s.EntryCalendarIndex);
     std::string text;
     if (s.ClockRunning) {
         text = NowModeTimeText(clockHour, clockMinute, z, s.Greenwich, q);

@@ -327,7 +327,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     const int16_t target = s.TargetIndex;
     const bool previous = s.SearchPrevious;
 
-    // 1. The entry box: a date typed there is where the search starts.
+    // The entry box: a date typed there is where the search starts.
     double from = s.instant.jd;
     if (!TrimBlanks(s.EntryText).empty()) {
         double typed = 0.0;
@@ -345,14 +345,14 @@ SearchResult Search(Session& s, const SessionServices& services)
             from = typed;
     }
 
-    // 2. A target, not a separator.
+    // A target, not a separator.
     if (IsSeparator(target)) {
         const std::string message = "Please specify target for search.";
         ShowBox(services, message, "Search", ui::MsgBoxIcon::Exclamation);
         return Refuse(result, SearchStatus::NoTarget, message);
     }
 
-    // 3.-7. Whether an eclipse is shown, the heading; the same saros series
+    // Whether an eclipse is shown, the heading; the same saros series
     // needs an eclipse shown.
     const bool eclipseShown = !s.shown.eclipseReport.empty();
     result.heading = SearchHeading(target, previous);

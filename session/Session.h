@@ -101,7 +101,7 @@ struct Session {
     int16_t TimeZoneIndex = TimeZoneGmtIndex;       // chosen entry of the zone list, 0..48
     int16_t AppliedTimeZoneMinutes = 0;             // the zone the instant was last read in
     bool Greenwich = false;                         // Greenwich shown (else local time)
-    int16_t EntryCalendarIndex = CalCE;             // 0..8
+    int16_t EntryCalendarIndex = DefaultEntryCalendar;             // 0..8
     bool ClockRunning = false;                      // the now mode
     bool blnExact = false;                          // the instant is a phase instant
 

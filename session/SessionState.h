@@ -1,6 +1,9 @@
 #pragma once
-// Session constants and the calendar table. Everything here is fixed; the
-// changing values live in the Session (session/Session.h).
+// Session constants. Everything here is fixed; the changing values live
+// in the Session (session/Session.h). The calendars come from the calendar
+// table (calendars/CalendarTable.h).
+#include "calendars/CalendarTable.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -8,7 +11,6 @@
 
 namespace lunavex {
 
-inline constexpr int16_t CalendarCountValue = 9;
 inline constexpr int16_t HistorySizeValue = 8;
 inline constexpr int16_t ClockPeriodSecondsValue = 5;
 inline constexpr int16_t MoonPictureMax = 89;                       // largest pixel coordinate of the Moon picture
@@ -20,29 +22,6 @@ inline constexpr int32_t NoSearchMemory = -10000000;
 inline constexpr std::string_view EarlierThanRangeMessage = "Resultng date is earlier than -3200-01-01 CE.";
 inline constexpr std::string_view LaterThanRangeMessage = "Resulting date is later than 6000-01-01 CE.";
 inline constexpr std::string_view DateOutOfRangeTitle = "Date out of range";
-
-// Calendar indexes, in the fixed order of the date lines.
-enum CalendarIndexValue : int16_t {
-    CalCE = 0, CalJC = 1, CalARC = 2, CalVK = 3, CalLLT = 4,
-    CalDVG = 5, CalCJD = 6, CalAJD = 7, CalQLW = 8,
-};
-
-struct CalendarTableRow {
-    std::string_view tag;          // calendar tag typed and shown after dates
-    std::string_view heading;      // the heading of its date line
-};
-
-inline constexpr std::array<CalendarTableRow, 9> CalendarTable{{
-    {"CE", "Common Era:"},
-    {"JC", "Julian:"},
-    {"ARC", "Archetypes Calendar:"},
-    {"VK", "Varnel-Kesh Solilunar:"},
-    {"LLT", "Lunar Liberalia Triday:"},
-    {"DVG", "Dorran-Varnel Goddess"},
-    {"CJD", "Chronological Julian date:"},
-    {"AJD", "Astronomical Julian date:"},
-    {"QLW", "Quorin Lunar Week:"},
-}};
 
 // Index 0..8 of the first calendar whose tag equals tag exactly (letter case
 // matters), -1 when none does.

@@ -26,7 +26,7 @@ void PrepareSession(Session& s)
     s.Minus = false;
     s.Repeatedly = false;
     s.blnLogResults = false;
-    s.EntryCalendarIndex = CalCE;
+    s.EntryCalendarIndex = DefaultEntryCalendar;
 }
 
 void StartAtNow(Session& s, const SessionServices& services)
