@@ -2,6 +2,7 @@
 // ended, a run prepared, and the first step at once.
 #include "session/Move.h"
 
+#include "calendars/CalendarTable.h"
 #include "session/DateEntry.h"
 #include "session/DisplayTexts.h"
 #include "session/NowMode.h"
