@@ -106,8 +106,13 @@ inline constexpr ui::Colour MoonKeyColour = 200;
 bool RenderMoonPicture(MoonCanvas& canvas, const std::string& strPicPath, double illuminatedFraction, bool waxing,
                        ui::Colour c, int16_t intMaxX, int16_t intMaxY);
 
-// Writes a picture's pixels as an RGB PNG file. False (with a reason in
-// error when given) when the picture is empty or the file cannot be written.
+// A picture's pixels as the bytes of an RGB PNG file. False (with a reason
+// in error when given) when the picture is empty.
+bool EncodePicturePng(const ui::Picture& picture, std::string& png, std::string* error = nullptr);
+// The same written to path by the atomic writer (platform/shell/AtomicFile.h):
+// a failure leaves what was at path as it was. False, with "cannot write
+// PATH (reason)" in error, when the picture is empty or the file is not
+// written.
 bool WritePicturePng(const ui::Picture& picture, const std::string& path, std::string* error = nullptr);
 
 } // namespace lunavex

@@ -134,49 +134,44 @@ int32_t LunationOf(double ajd)
     return n;
 }
 
-int16_t PhaseWithinLunation(int32_t lunation, double jdTT, bool& exact)
+namespace {
+
+// The latest phase q(p) <= t of the lunation, where q(4) is the next
+// lunation's new moon: -1 when q(4) <= t, -2 when t < q(0). instantOf(p)
+// gives q(p) on the scale of t; jdTT is t in TT, for the first guess. The
+// phase instants increase with p, so instead of trying p = 3, 2, 1, 0 in
+// turn (up to five library calls) the search starts at the phase that the
+// mean month suggests and walks from there: two calls when the guess is
+// right, one more per phase it is off.
+template <class InstantOf>
+int16_t phaseReached(int32_t lunation, double t, double jdTT, InstantOf instantOf, bool& exact)
 {
-    // The latest phase q(p) <= jdTT of the lunation, where q(4) is the next
-    // lunation's new moon: -1 when q(4) <= jdTT, -2 when jdTT < q(0). The
-    // phase instants increase with p, so instead of trying p = 3, 2, 1, 0 in
-    // turn (up to five library calls) the search starts at the phase that
-    // the mean month suggests and walks from there: two calls when the
-    // guess is right, one more per phase it is off.
     exact = false;
     const double lunation0NewMoonTT = lunationBase().newMoonTT;
-    auto instant = [&](int p) {
-        if (p < 4)
-            return PhaseInstantTT(lunation, static_cast<int16_t>(p));
-        // The last int32 lunation has no successor number: its next new moon
-        // is a mean month on, as the theory places lunations that far out.
-        return lunation < std::numeric_limits<int32_t>::max()
-                   ? PhaseInstantTT(lunation + 1, kPhaseNewMoon)
-                   : PhaseInstantTT(lunation, kPhaseNewMoon) + kMeanSynodicMonthDays;
-    };
     const double quarters =
         (jdTT - lunation0NewMoonTT - lunation * kMeanSynodicMonthDays) / (kMeanSynodicMonthDays / 4.0);
     int p = quarters >= 3.0 ? 3 : quarters >= 0.0 ? static_cast<int>(quarters) : 0;  // also NaN -> 0
 
-    double upper = instant(p + 1);
-    if (upper <= jdTT) {
-        // Later than the guess: walk up; q(p + 1) <= jdTT is known.
+    double upper = instantOf(p + 1);
+    if (upper <= t) {
+        // Later than the guess: walk up; q(p + 1) <= t is known.
         for (;;) {
             if (p == 3)
                 return kPhaseInNextLunation;
             const double lower = upper;
             ++p;
-            upper = instant(p + 1);
-            if (jdTT < upper) {
-                exact = std::fabs(lower - jdTT) < kExactToleranceDays;
+            upper = instantOf(p + 1);
+            if (t < upper) {
+                exact = std::fabs(lower - t) < kExactToleranceDays;
                 return static_cast<int16_t>(p);
             }
         }
     }
-    // jdTT < q(p + 1): walk down to the first q(p) <= jdTT.
+    // t < q(p + 1): walk down to the first q(p) <= t.
     for (;; --p) {
-        const double q = instant(p);
-        if (q <= jdTT) {
-            exact = std::fabs(q - jdTT) < kExactToleranceDays;
+        const double q = instantOf(p);
+        if (q <= t) {
+            exact = std::fabs(q - t) < kExactToleranceDays;
             return static_cast<int16_t>(p);
         }
         if (p == 0)
@@ -184,9 +179,38 @@ int16_t PhaseWithinLunation(int32_t lunation, double jdTT, bool& exact)
     }
 }
 
+// q(p) in TT for phaseReached: phase p of the lunation for p < 4, the next
+// lunation's new moon for p = 4. The last int32 lunation has no successor
+// number: its next new moon is a mean month on, as the theory places
+// lunations that far out.
+double phaseOrNextNewMoonTT(int32_t lunation, int p)
+{
+    if (p < 4)
+        return PhaseInstantTT(lunation, static_cast<int16_t>(p));
+    return lunation < std::numeric_limits<int32_t>::max()
+               ? PhaseInstantTT(lunation + 1, kPhaseNewMoon)
+               : PhaseInstantTT(lunation, kPhaseNewMoon) + kMeanSynodicMonthDays;
+}
+
+} // namespace
+
+int16_t PhaseWithinLunation(int32_t lunation, double jdTT, bool& exact)
+{
+    return phaseReached(
+        lunation, jdTT, jdTT, [lunation](int p) { return phaseOrNextNewMoonTT(lunation, p); }, exact);
+}
+
 int16_t GetPhase(int32_t lunation, double ajd, bool& exact)
 {
-    return PhaseWithinLunation(lunation, ToTT(InstantUT{ajd}).jd, exact);
+    // The same as PhaseWithinLunation(lunation, ToTT(ajd)), as ToTT is the
+    // inverse of ToUT, but compared in UT: the phase instants are then the
+    // very numbers SyzygyUT and LunationOf give, so an instant set to a
+    // phase always reads that phase as reached, and the lunation LunationOf
+    // finds for an instant always holds it (no rounding of the last bit
+    // can tip either way).
+    return phaseReached(
+        lunation, ajd, ToTT(InstantUT{ajd}).jd,
+        [lunation](int p) { return ToUT(InstantTT{phaseOrNextNewMoonTT(lunation, p)}).jd; }, exact);
 }
 
 std::string EclipseKindName(int16_t type)

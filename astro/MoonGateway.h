@@ -45,7 +45,9 @@ double DeltaTForYear(int32_t year);
 double DeltaTForDate(double ajd);
 
 // UT instant of the TT instant jdTT: ToUT(InstantTT{jdTT}).jd, that is
-// jdTT - DeltaTForDate(jdTT) / 1440.
+// jdTT - DeltaTForDate(jdTT) / 1440 except in the last minutes of a TT
+// year, where the conversion blends into the next year's delta T so that
+// it can be undone (astronomy/TimeScales.h).
 double UtOfTT(double jdTT);
 
 // Instant (TT ajd) of `phase` of `lunation`; fills info (eclipse
@@ -66,14 +68,17 @@ double PhaseInstantUT(int32_t lunation, int16_t phase);
 // give the lunation just outside them (-64317 or 49473); NaN gives -64317.
 int32_t LunationOf(double ajd);
 
-// Internal step of GetPhase: the latest phase of `lunation` reached at the
+// The phase reached at a TT instant: the latest phase of `lunation` reached at the
 // TT instant jdTT (0..3), -1 when jdTT is at or past the next lunation's new
 // moon, -2 when it is before this lunation's new moon. exact: jdTT lies
 // within 0.00005 day of that phase's instant. Every int32 lunation is
 // served (the next new moon of INT32_MAX is a mean month after its own).
 int16_t PhaseWithinLunation(int32_t lunation, double jdTT, bool& exact);
 
-// PhaseWithinLunation for the UT instant ajd.
+// PhaseWithinLunation for the UT instant ajd (that is, for ToTT(ajd)),
+// compared with the phase instants in UT (PhaseInstantUT, SyzygyUT): at an
+// instant set to a phase that phase is reached, and for every ajd of the
+// supported range GetPhase(LunationOf(ajd), ajd) is a phase (0..3).
 int16_t GetPhase(int32_t lunation, double ajd, bool& exact);
 
 // "Partial solar eclipse" ... "Total lunar eclipse" for 1..10, else "".

@@ -1,20 +1,20 @@
-// Writing a picture's pixels as a PNG file (lunavex-cli show --moon-picture).
+// A picture's pixels as a PNG picture (lunavex-cli show --moon-picture,
+// lunation --png).
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBIW_STATIC
 #include <stb/stb_image_write.h>
 
 #include "astro/MoonData.h"
 
-#include <cerrno>
+#include "platform/shell/AtomicFile.h"
+
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 namespace lunavex {
 
-bool WritePicturePng(const ui::Picture& picture, const std::string& path, std::string* error)
+bool EncodePicturePng(const ui::Picture& picture, std::string& png, std::string* error)
 {
     const int w = picture.width;
     const int h = picture.height;
@@ -30,26 +30,25 @@ bool WritePicturePng(const ui::Picture& picture, const std::string& path, std::s
         rgb[3 * i + 2] = static_cast<unsigned char>(ui::blueOf(pixels[i]));
     }
     int size = 0;
-    unsigned char* png = stbi_write_png_to_mem(rgb.data(), w * 3, w, h, 3, &size);
-    if (!png || size <= 0) {
-        STBIW_FREE(png);
+    unsigned char* encoded = stbi_write_png_to_mem(rgb.data(), w * 3, w, h, 3, &size);
+    if (!encoded || size <= 0) {
+        STBIW_FREE(encoded);
         if (error) *error = "cannot encode the picture";
         return false;
     }
-    // Every write and the close checked: a full disk is no success.
-    errno = 0;
-    FILE* file = std::fopen(path.c_str(), "wb");
-    bool written = file != nullptr;
-    if (file) {
-        written = std::fwrite(png, 1, static_cast<size_t>(size), file) == static_cast<size_t>(size);
-        written = std::fflush(file) == 0 && written;
-        written = std::fclose(file) == 0 && written;
-    }
-    const int reason = errno;
-    STBIW_FREE(png);
-    if (!written) {
-        if (error)
-            *error = "cannot write " + path + (reason ? std::string(" (") + std::strerror(reason) + ")" : "");
+    png.assign(reinterpret_cast<const char*>(encoded), static_cast<size_t>(size));
+    STBIW_FREE(encoded);
+    return true;
+}
+
+bool WritePicturePng(const ui::Picture& picture, const std::string& path, std::string* error)
+{
+    std::string png;
+    if (!EncodePicturePng(picture, png, error))
+        return false;
+    std::string reason;
+    if (!shell::WriteFileAtomically(path, png, reason)) {
+        if (error) *error = "cannot write " + path + " (" + reason + ")";
         return false;
     }
     return true;

@@ -51,9 +51,10 @@ void PrintUsage(std::ostream& os)
         if (!example.empty())
             os << "      e.g. " << example << "\n";
     }
-    os << "\nExit codes: 0 done; 1 input refused or out of range (the program's message on stderr);\n"
-          "2 usage mistake. Errors are one line \"lunavex-cli COMMAND: message\" on stderr, with\n"
-          "nothing on stdout.\n";
+    os << "\nExit codes: 0 done; 1 input refused, out of range, or any error the window would show\n"
+          "in a message box (the program's message on stderr); 2 usage mistake. Errors are one\n"
+          "line \"lunavex-cli COMMAND: message\" on stderr, with nothing on stdout (search\n"
+          "--partial prints the results found before its error).\n";
 }
 
 bool AsksForHelp(const std::vector<std::string>& args)
@@ -116,12 +117,20 @@ int main(int argc, char** argv)
     std::string command;
     bool writeOut = true;
     int code = Run(argc, argv, out, err, command, writeOut);
+    const std::string prefix = "lunavex-cli" + (command.empty() ? std::string() : " " + command) + ": ";
     const std::string failure = WriteStdout(writeOut ? out.str() : std::string());
     if (!failure.empty()) {
-        // Nothing else is reported: the one line says the output is lost.
-        const std::string text = "lunavex-cli" + (command.empty() ? std::string() : " " + command) +
-                                 ": could not write the output (" + failure + ")\n";
-        WriteStderr(text);
+        // Nothing else is reported: the one line says the output is lost,
+        // and no file of the command is put in place.
+        DiscardOutputFiles();
+        WriteStderr(prefix + "could not write the output (" + failure + ")\n");
+        return kExitFailure;
+    }
+    // The files last, once everything else has succeeded.
+    if (code != kExitOk) {
+        DiscardOutputFiles();
+    } else if (const std::string fileFailure = CommitOutputFiles(); !fileFailure.empty()) {
+        WriteStderr(prefix + fileFailure + "\n");
         return kExitFailure;
     }
     WriteStderr(err.str());

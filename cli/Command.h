@@ -11,8 +11,8 @@
 //     a closed stdout: exit 1, one line on stderr, nothing half-written).
 //     On any other exit code the buffer is dropped, so stdout stays empty
 //     on an error, unless the command was registered with
-//     LUNAVEX_CLI_COMMAND_KEEPING_RESULTS (search: the results found before
-//     a search ended at the range are printed with exit 1);
+//     LUNAVEX_CLI_COMMAND_KEEPING_RESULTS (search --partial: the results
+//     found before a search failed are printed with exit 1);
 //   - stdout and stderr that were closed when the program started are
 //     kept closed for the command (no file it opens takes their place);
 //   - `err` is a buffer too: a command writes one line
@@ -59,7 +59,8 @@ const std::vector<CommandInfo>& commands();
 // The same with the help text that COMMAND --help prints after the usage.
 #define LUNAVEX_CLI_COMMAND_WITH_HELP(name, usage, fn, help) \
     static const ::lunavex::cli::CommandRegistration LUNAVEX_CLI_CONCAT(cliCommand_, __LINE__){name, usage, fn, help}
-// A command whose results found before a failure are printed (exit 1).
+// A command that may print the results found before a failure (exit 1),
+// when the user asks for them (search --partial).
 #define LUNAVEX_CLI_COMMAND_KEEPING_RESULTS(name, usage, fn, help) \
     static const ::lunavex::cli::CommandRegistration LUNAVEX_CLI_CONCAT(cliCommand_, __LINE__){name, usage, fn, \
                                                                                                help, true}

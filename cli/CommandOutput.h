@@ -17,7 +17,27 @@ void GuardStandardStreams();
 // start-up.
 std::string WriteStdout(std::string_view text);
 
+// For a command that prints its rows as it finds them (search): writes
+// text to stdout now, without closing it. False once a write failed; the
+// command then stops, and WriteStdout reports that reason.
+bool StreamStdout(std::string_view text);
+
 // Writes text to stderr (fd 2), as far as it goes.
 void WriteStderr(std::string_view text);
+
+// ---- files a command writes (a picture) ----
+// A file is written only once everything else has succeeded: the command
+// stages it (the atomic writer writes and flushes a temporary file beside
+// the target, so a full disk or a read-only file is refused now, before
+// anything reaches stdout), and main puts it in place only after the
+// command returned 0 and stdout was written and closed. Otherwise the
+// staged file is dropped and what was at the path stays as it was.
+// False with "cannot write PATH (reason)" in error.
+bool StageOutputFile(const std::string& path, std::string_view bytes, std::string& error);
+// Renames every staged file over its target: "" when all were put in
+// place, else "cannot write PATH (reason)" of the first that was not.
+std::string CommitOutputFiles();
+// Drops every staged file.
+void DiscardOutputFiles();
 
 } // namespace lunavex::cli

@@ -64,8 +64,8 @@ constexpr const char* kConvertHelp =
     "\n"
     "Example: lunavex-cli convert \"2001-12-31 CE 15:55\" --plus 100\n"
     "\n"
-    "Exit codes: 0 converted; 1 entry, day count or result refused (the window's\n"
-    "message on stderr); 2 usage mistake.\n";
+    "Exit codes: 0 converted; 1 entry or result refused (the window's message on\n"
+    "stderr); 2 usage mistake (a day count that is no number: \"nan\", \"0x10\", \"\").\n";
 
 constexpr OptionSpec kConvertOptions[] = {
     {"--plus", OptionKind::Value},      {"--minus", OptionKind::Value},
@@ -112,11 +112,17 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
     CommandLine line("convert", kConvertOptions, Words::EntryWords);
     if (!ParseConvertArguments(args, a, line))
         return line.report(err);
-    if (a.days && a.days->find_first_not_of(' ') == std::string::npos) {
-        return line.refuse(std::string(DateEntryErrorMessage(EntryBadPlusMinus)), err);
+    std::setlocale(LC_NUMERIC, "");   // the user's separators, as the window reads and writes them
+    // A number of days is read as the window's "days" box reads it; one that
+    // is no number ("nan", "0x10", "1e309", "") is a usage mistake like any
+    // other malformed number. A number too large for the range is refused
+    // by Convert (exit 1).
+    if (a.days && !PlusMinusDays(*a.days, shell::SystemNumberSettings().separators())) {
+        line.mistake(std::string(a.minus ? "--minus" : "--plus") +
+                     " takes a number of days (e.g. 100 or 1.5), not " + Quoted(*a.days));
+        return line.report(err);
     }
 
-    std::setlocale(LC_NUMERIC, "");   // the user's separators, as the window reads and writes them
     CliSession cli("convert", a.scale.zoneIndex, a.scale.greenwich);   // the refusal is printed from the result below
     Session& session = cli.session;
     const SessionServices& services = cli.services;
@@ -131,6 +137,8 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (result.outcome != ConvertOutcome::Converted) {
         return line.refuse(result.message, err);
     }
+    if (!cli.dialogs.empty())   // an error the window would show while redrawing
+        return line.refuse(cli.dialogs.first(), err);
     const std::string history = session.history.entries.empty() ? "" : session.history.entries.back().text;
     if (a.json) {
         std::ostringstream extra;

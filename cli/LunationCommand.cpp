@@ -5,6 +5,7 @@
 //                        [--zone Z] [--greenwich] [--json | --png FILE]
 #include "Command.h"
 #include "CommandLine.h"
+#include "CommandOutput.h"
 #include "EntryOption.h"
 #include "Json.h"
 #include "ShowOutput.h"
@@ -51,7 +52,8 @@ constexpr const char* kHelp =
     "  --zone Z        time zone: GMT, GMT+05:30, \"GMT - 10:00\" (default GMT)\n"
     "  --greenwich     days counted at Greenwich (default: local days of the zone)\n"
     "  --json          the page as one JSON object, a member per cell with its day number\n"
-    "  --png FILE      the drawn window as a PNG picture\n"
+    "  --png FILE      the drawn window as a PNG picture; an existing FILE is replaced\n"
+    "                  whole or left as it was\n"
     "\n"
     "Text: the title, the Common Era month(s) and year(s), then one line per day: the day of\n"
     "the lunation, the Common Era date, the calendar's date, and \"weekend\" / \"today\".\n"
@@ -206,7 +208,7 @@ int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::os
                 return line.refuse(reading.message, err);
             ajd = reading.ajd;
         } else {
-            ajd = AjdOfNow(session, clock);
+            ajd = AjdOfNow(clock);
         }
         n = LunationOf(ajd);
     }
@@ -217,10 +219,11 @@ int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::os
 #if defined(LUNAVEX_CLI_PNG)
     if (o.png) {
         const std::string folder = shell::ProgramFolder();
-        std::string error;
-        if (!gui::WriteLunationPng(page, folder.empty() ? folder : folder + "/", *o.png, &error))
+        std::string png, error;
+        if (!gui::EncodeLunationPng(page, folder.empty() ? folder : folder + "/", png, &error) ||
+            !StageOutputFile(*o.png, png, error))
             return line.refuse(Printable(error), err);
-        return kExitOk;   // the picture is all there is: nothing on stdout
+        return kExitOk;   // the picture is all there is, put in place by main: nothing on stdout
     }
 #endif
     if (o.json)

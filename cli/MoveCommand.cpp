@@ -57,12 +57,14 @@ void PrintHelp(std::ostream& out)
         << "  on as well. The entry calendar becomes the unit's calendar.\n"
         << "\n"
         << "  --back          step back (default: forward)\n"
-        << "  --times N       make N steps (default 1)\n"
+        << "  --times N       make N steps, 1 to 1000000 (default 1)\n"
         << "  --from ENTRY    start here (default: now): any date the entry box takes,\n"
         << "                  \"2001-01-31 CE 15:00\", \"87-06-11-28 VK\", \"2451545.0 AJD\"\n"
         << "  --zone Z        time zone: GMT, GMT+05:30, \"GMT - 10:00\" (default GMT)\n"
         << "  --greenwich     Greenwich time (default: local time of the zone)\n"
-        << "  --trace         print the entry calendar's date after every step, one per line\n"
+        << "  --trace         print the entry calendar's date after every step, one per line;\n"
+        << "                  the lines are kept until the last step is made, since a step\n"
+        << "                  that leaves the range leaves stdout empty\n"
         << "  --json          one JSON object: what show prints, with \"move\" (the log\n"
         << "                  heading), \"steps\" and, with --trace, \"trace\"\n"
         << "\n"
@@ -89,8 +91,9 @@ constexpr OptionSpec kMoveOptions[] = {
     {"--json", OptionKind::Flag},
 };
 
-// The most steps one run makes: a hundred million minutes are some 190 years.
-constexpr int64_t kMostSteps = 100000000;
+// The most steps one run makes: a million minutes are nearly two years,
+// a million days some 2,700 years; a run of them takes a minute or two.
+constexpr int64_t kMostSteps = 1000000;
 
 // Reads the arguments; on a problem sets the error of line and returns false.
 bool ParseMoveArguments(const std::vector<std::string>& args, MoveArguments& a, CommandLine& line)
@@ -102,9 +105,9 @@ bool ParseMoveArguments(const std::vector<std::string>& args, MoveArguments& a, 
     a.json = line.has("--json");
     a.scale.greenwich = line.has("--greenwich");
     if (const std::string* times = line.value("--times")) {
-        constexpr std::string_view outside = "--times takes a whole number from 1 to 100000000, not {}";
+        constexpr std::string_view outside = "--times takes a whole number from 1 to 1000000, not {}";
         const std::optional<int64_t> n = line.whole(
-            "--times", *times, WholeRange{1, kMostSteps, "a whole number from 1 to 100000000", outside, outside});
+            "--times", *times, WholeRange{1, kMostSteps, "a whole number from 1 to 1000000", outside, outside});
         if (!n)
             return false;
         a.times = *n;
@@ -155,6 +158,8 @@ int RunMove(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         const MoveResult r = Move(session, services);
         if (r.outcome != MoveOutcome::Moved)
             return line.refuse(r.message, err);
+        if (!cli.dialogs.empty())   // an error the window would show while redrawing
+            return line.refuse(cli.dialogs.first(), err);
         heading = r.heading;
         if (!a.trace)
             continue;

@@ -2,10 +2,11 @@
 // screen, one target after another; prints every result.
 //
 //   lunavex-cli search TARGET... [--previous] [--from ENTRY] [--count N]
-//                      [--zone Z] [--greenwich] [--csv | --json]
+//                      [--zone Z] [--greenwich] [--csv | --json] [--partial]
 #include "CliSession.h"
 #include "Command.h"
 #include "CommandLine.h"
+#include "CommandOutput.h"
 
 #include "platform/shell/Clock.h"
 #include "platform/shell/Folders.h"
@@ -34,7 +35,8 @@ namespace lunavex::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "search TARGET... [--previous] [--from ENTRY] [--count N] [--zone Z] [--greenwich] [--csv | --json]";
+    "search TARGET... [--previous] [--from ENTRY] [--count N] [--zone Z] [--greenwich] [--csv | --json] "
+    "[--partial]";
 
 constexpr const char* kHelp =
     "Searches as the window's \"Search for\" does, in a fresh session, and prints every result.\n"
@@ -50,18 +52,27 @@ constexpr const char* kHelp =
     "  --previous      search backwards (default: next)\n"
     "  --from ENTRY    start here (default: now): any date the entry box takes,\n"
     "                  \"1701-01-01 CE\", \"87-06-11-28 VK\", \"2451545.0 AJD\"\n"
-    "  --count N       results in all, at least one per target (default 1)\n"
+    "  --count N       results in all, at least one per target, up to 500000 (default 1)\n"
     "  --zone Z        time zone: GMT, GMT+05:30, \"GMT - 10:00\" (default GMT)\n"
     "  --greenwich     show Greenwich time (default: local time of the zone)\n"
     "  --csv           one row per result: ajd,date,eclipse_type,saros,report\n"
     "  --json          the same fields per result, in an array\n"
+    "  --partial       when a search fails, still print the results found before it\n"
     "  Without --csv or --json each result is printed as show prints it, with the eclipse report.\n"
+    "  With --partial the results are printed as they are found; without it they are\n"
+    "  printed once every search has succeeded, so a failure leaves stdout empty.\n"
     "\n"
     "Exit 0 when every result was found; 1 when a search ends at the supported range\n"
-    "(-3200-01-01 to 6000-01-01 CE), at the end of a saros series, or without an eclipse\n"
-    "shown for a same-saros search (the results found before are printed); 2 for a usage mistake.\n"
+    "(-3200-01-01 to 6000-01-01 CE), at the end of a saros series, without an eclipse\n"
+    "shown for a same-saros search, or on any error the window would show in a message\n"
+    "box: one line on stderr and nothing on stdout, or with --partial the results found\n"
+    "before it; 2 for a usage mistake.\n"
     "\n"
     "Example: lunavex-cli search total-solar --from \"2024-01-01 CE\" --count 3 --csv\n";
+
+// The most results one run gives: enough to walk every phase (quarters
+// included) of the whole range, -3200 to 6000 CE, some 455,000 of them.
+constexpr int64_t kMostResults = 500000;
 
 struct SearchOptions {
     std::vector<int16_t> targets;
@@ -73,6 +84,7 @@ struct SearchOptions {
     bool greenwich = false;
     bool csv = false;
     bool json = false;
+    bool partial = false;   // print the results found before a failure
 };
 
 std::string LowerCase(std::string_view text)
@@ -109,7 +121,7 @@ int16_t TargetIndexOf(std::string_view text)
 constexpr OptionSpec kSearchOptions[] = {
     {"--previous", OptionKind::Flag}, {"--greenwich", OptionKind::Flag}, {"--csv", OptionKind::Flag},
     {"--json", OptionKind::Flag},     {"--from", OptionKind::Value},     {"--count", OptionKind::Value},
-    {"--zone", OptionKind::Value},
+    {"--zone", OptionKind::Value},    {"--partial", OptionKind::Flag},
 };
 
 // Parses the arguments; on a problem sets the error of line and returns false.
@@ -121,6 +133,7 @@ bool ParseSearchArguments(const std::vector<std::string>& args, SearchOptions& o
     o.greenwich = line.has("--greenwich");
     o.csv = line.has("--csv");
     o.json = line.has("--json");
+    o.partial = line.has("--partial");
     if (const std::string* from = line.value("--from")) {
         // Read later, with the zone and scale, as the entry box reads it.
         o.from = *from;
@@ -129,9 +142,9 @@ bool ParseSearchArguments(const std::vector<std::string>& args, SearchOptions& o
     if (const std::string* count = line.value("--count")) {
         const std::optional<int64_t> n =
             line.whole("--count", *count,
-                       WholeRange{1, std::numeric_limits<int32_t>::max(), "a whole number of at least 1",
-                                  "--count takes a whole number of at least 1, not {}",
-                                  "--count {} is more results than a search can give"});
+                       WholeRange{1, kMostResults, "a whole number from 1 to 500000",
+                                  "--count takes a whole number from 1 to 500000, not {}",
+                                  "--count {} is more results than a search can give (at most 500000)"});
         if (!n)
             return false;
         o.count = static_cast<int>(*n);
@@ -223,26 +236,39 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     CliSession cli("search", static_cast<int16_t>(options.zoneIndex), options.greenwich);
     Session& session = cli.session;
-    StderrDialogs& dialogs = cli.dialogs;   // a message ends the run; printed after the results
+    StderrDialogs& dialogs = cli.dialogs;   // a message ends the run
     const SessionServices& services = cli.services;
     if (options.hasFrom)
         session.EntryText = options.from;   // read by the first search as the entry box
     session.SearchPrevious = options.previous;
 
-    std::ostringstream body;   // the results, printed once the run is over
+    // With --partial the results go out as they are found: a later failure
+    // keeps them (exit 1). Without it they wait for the end of the run, so
+    // that a failure leaves stdout empty. Output that cannot be written ends
+    // the run (main reports it).
+    std::ostringstream body;
+    auto stream = [&body] {
+        const bool written = StreamStdout(body.str());
+        body.str("");
+        return written;
+    };
     bool firstRow = true;
     if (options.csv)
         body << "ajd,date,eclipse_type,saros,report\n";
     if (options.json)
         body << '[';
     const int runs = std::max(options.count, static_cast<int>(options.targets.size()));
-    bool failed = false;
-    for (int i = 0; i < runs && !failed; ++i) {
+    std::string failure;   // the first message of the window: the run has failed
+    for (int i = 0; i < runs && failure.empty(); ++i) {
         const size_t k = std::min(static_cast<size_t>(i), options.targets.size() - 1);
         session.TargetIndex = options.targets[k];
         const SearchResult r = Search(session, services);
+        if (!dialogs.empty()) {
+            failure = dialogs.first();   // also an error shown while the result was drawn
+            break;
+        }
         if (r.status != SearchStatus::Found) {
-            failed = true;
+            failure = r.message.empty() ? std::string("the search failed") : r.message;
             break;
         }
         Row row;
@@ -264,13 +290,20 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
                 body << "Eclipse report:\t" << row.report << '\n';
         }
         firstRow = false;
+        if (options.partial && !stream())
+            break;
     }
     if (options.json)
         body << (firstRow ? "]\n" : "\n]\n");
-    if (!firstRow)   // nothing on stdout when the first search failed
+    if (failure.empty()) {
         out << body.str();
-    dialogs.report(err);
-    return failed || !dialogs.empty() ? kExitFailure : kExitOk;
+        return kExitOk;
+    }
+    // Failed: the one line on stderr; the results before it only when asked
+    // for (and none when the first search failed).
+    if (options.partial && !firstRow)
+        out << body.str();
+    return line.refuse(failure, err);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "CliSession.h"
 #include "Command.h"
 #include "CommandLine.h"
+#include "CommandOutput.h"
 #include "Json.h"
 #include "ShowOutput.h"
 #include "StderrDialogs.h"
@@ -52,16 +53,19 @@ constexpr OptionSpec kShowOptions[] = {
 constexpr const char* kShowHelp =
     "Shows one instant as the window's display panel shows it, in a fresh session.\n"
     "\n"
-    "  --ajd X                the instant, an astronomical Julian date (default: now)\n"
+    "  --ajd X                the instant, an astronomical Julian date (default: now,\n"
+    "                         the computer clock's UTC instant)\n"
     "  --zone Z               time zone: GMT (default), GMT+05:30, \"gmt - 10:00\", ...\n"
     "  --greenwich            show Greenwich time (default: local time of the zone)\n"
     "  --json                 one JSON object instead of heading<TAB>value lines\n"
-    "  --moon-picture FILE    also write the Moon picture (90 x 90 pixels) as a PNG\n"
+    "  --moon-picture FILE    also write the Moon picture (90 x 90 pixels) as a PNG; it is\n"
+    "                         put in place last, once the output is written, and an\n"
+    "                         existing FILE is replaced whole or left as it was\n"
     "\n"
     "Example: lunavex-cli show --ajd 2451545 --zone GMT+01:00\n"
     "\n"
-    "Exit codes: 0 shown; 1 instant outside -3200-01-01 .. 6000-01-01 CE or picture not\n"
-    "written; 2 usage mistake.\n";
+    "Exit codes: 0 shown; 1 instant outside -3200-01-01 .. 6000-01-01 CE, an error the\n"
+    "window would show in a message box, or picture not written; 2 usage mistake.\n";
 
 // Parses the arguments; on a problem sets the error of line and returns false.
 bool ParseShowArguments(const std::vector<std::string>& args, ShowOptions& options, CommandLine& line)
@@ -143,7 +147,7 @@ void PrintJson(const Session& session, std::ostream& out)
 // The Moon picture of the display state, as the window draws it on its navy
 // background: all background when the picture file cannot be read or the
 // phase is unknown.
-bool WriteMoonPicture(const Session& session, const std::string& path, std::string* error)
+ui::Picture MoonPictureOf(const Session& session)
 {
     const MoonState& moon = session.shown.moon;
     MoonCanvas canvas;
@@ -154,7 +158,7 @@ bool WriteMoonPicture(const Session& session, const std::string& path, std::stri
         canvas.width = canvas.height = MoonPictureMax + 1;
         canvas.pixels.assign(static_cast<size_t>(canvas.width) * canvas.height, ui::kNavy);
     }
-    return WritePicturePng(canvas, path, error);
+    return canvas;
 }
 
 int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -167,24 +171,28 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     std::setlocale(LC_NUMERIC, "");   // the user's separators for the Julian date lines
     CliSession cli("show", static_cast<int16_t>(options.zoneIndex), options.greenwich);
     Session& session = cli.session;
-    StderrDialogs& dialogs = cli.dialogs;   // message boxes: one line each on stderr, after the output
+    StderrDialogs& dialogs = cli.dialogs;   // message boxes: a failure
     const SessionServices& services = cli.services;
     if (options.ajd)
         ShowInstant(session, services, *options.ajd);
     else
-        Now(session, services);   // the clock read in the chosen zone
+        Now(session, services);   // the clock's UTC instant, shown in the chosen zone
+    // A message the window would show (a phase it cannot read) is a failure:
+    // its one line on stderr, nothing on stdout, no picture.
+    if (!dialogs.empty())
+        return line.refuse(dialogs.first(), err);
 
-    // The picture first: an error leaves stdout empty.
+    // The picture is staged first (an error leaves stdout empty) and put in
+    // place by main once the output is out.
     if (!options.moonPicture.empty()) {
-        std::string error;
-        if (!WriteMoonPicture(session, options.moonPicture, &error))
+        std::string png, error;
+        if (!EncodePicturePng(MoonPictureOf(session), png, &error) || !StageOutputFile(options.moonPicture, png, error))
             return line.refuse(Printable(error), err);
     }
     if (options.json)
         PrintJson(session, out);
     else
         PrintText(session, out);
-    dialogs.report(err);
     return kExitOk;
 }
 

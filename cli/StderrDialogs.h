@@ -1,8 +1,9 @@
 #pragma once
 // Message boxes of lunavex-cli: nobody can answer them, so every question
 // gets its default answer (the first button) and nothing blocks; the texts
-// are kept and reported on stderr, one line each, after the command's
-// output: "lunavex-cli COMMAND: text".
+// are kept. Every box the window shows is an error or a refusal, so a
+// command that saw one fails (exit 1) with the first text as its one line
+// on stderr: "lunavex-cli COMMAND: text" (CommandLine::refuse).
 #include "platform/ui/Services.h"
 
 #include <ostream>
@@ -23,10 +24,11 @@ public:
     }
 
     bool empty() const { return texts_.empty(); }
-    void report(std::ostream& err) const
+    // The first text shown ("" for none): the one a failing command reports.
+    const std::string& first() const
     {
-        for (const std::string& text : texts_)
-            err << "lunavex-cli " << command_ << ": " << text << '\n';
+        static const std::string none;
+        return texts_.empty() ? none : texts_.front();
     }
 
 private:

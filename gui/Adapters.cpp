@@ -479,12 +479,15 @@ void TextBoxAdapter::syncKind()
         if (m.textRevision() != shownRevision_) {
             if (shownRevision_ != ~0u && m.textRevision() == shownRevision_ + 1 &&
                 m.appendedFrom() != std::string::npos) {
+                // Only the new end: the display of the text before it, and
+                // so a selection placed in it, stay as they were.
                 QTextCursor tail(plain_->document());
                 tail.movePosition(QTextCursor::End);
                 tail.insertText(multiLineDisplay(m.text().substr(m.appendedFrom())));
             } else {
                 const QString text = multiLineDisplay(m.text());
                 if (plain_->toPlainText() != text) plain_->setPlainText(text);
+                selectionKnown_ = false;
             }
             shownRevision_ = m.textRevision();
         }
@@ -492,8 +495,16 @@ void TextBoxAdapter::syncKind()
         plain_->setVerticalScrollBarPolicy(m.verticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         const bool atEnd = m.selLength() == 0 && m.selStart() == m.textLength();
         const int docEnd = plain_->document()->characterCount() - 1;
-        const int start = atEnd ? docEnd : displayIndexOf(m.text(), m.selStart());
-        const int end = atEnd ? docEnd : displayIndexOf(m.text(), m.selStart() + m.selLength());
+        const bool known = selectionKnown_ && shownSelStart_ == m.selStart() && shownSelLength_ == m.selLength();
+        const int start = atEnd ? docEnd : known ? shownStart_ : displayIndexOf(m.text(), m.selStart());
+        const int end = atEnd ? docEnd
+                        : known ? shownEnd_
+                                : displayIndexOf(m.text(), m.selStart() + m.selLength());
+        selectionKnown_ = true;
+        shownSelStart_ = m.selStart();
+        shownSelLength_ = m.selLength();
+        shownStart_ = start;
+        shownEnd_ = end;
         QTextCursor c = plain_->textCursor();
         if (c.selectionStart() != start || c.selectionEnd() != end || c.position() != end) {
             c.setPosition(start);
@@ -535,6 +546,7 @@ void TextBoxAdapter::userEdited()
         const int a = modelCharOf(text, c.selectionStart());
         const int b = modelCharOf(text, c.selectionEnd());
         shownRevision_ = ~0u;   // the widget holds the user's text: compare it again
+        selectionKnown_ = false;
         m.userSetText(std::move(text), a, b - a);
     }
     sync();
@@ -557,6 +569,11 @@ void TextBoxAdapter::userMoved()
         const QTextCursor c = plain_->textCursor();
         const int a = modelCharOf(m.text(), c.selectionStart());
         const int b = modelCharOf(m.text(), c.selectionEnd());
+        selectionKnown_ = true;
+        shownSelStart_ = a;
+        shownSelLength_ = b - a;
+        shownStart_ = c.selectionStart();
+        shownEnd_ = c.selectionEnd();
         m.userSetSelection(a, b - a);
     }
 }

@@ -159,6 +159,13 @@ private:
     // The model text revision the multi-line widget shows (~0u: unknown);
     // a model that only appended since then gets its new end inserted.
     unsigned shownRevision_ = ~0u;
+    // The model selection last placed in the multi-line widget and where it
+    // stands there (UTF-16 indexes of its display). Text appended at the end
+    // moves neither, so placing the same selection again costs nothing
+    // however long the text is (valid while selectionKnown_).
+    bool selectionKnown_ = false;
+    int shownSelStart_ = 0, shownSelLength_ = 0;
+    int shownStart_ = 0, shownEnd_ = 0;
 };
 
 class FrameAdapter : public ControlAdapter {

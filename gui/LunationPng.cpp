@@ -1,5 +1,5 @@
 // The lunation page painted with QtGui (QImage, QPainter) on the offscreen
-// platform, and written through the program's PNG writer.
+// platform, encoded by the program's PNG encoder.
 #include "gui/LunationPng.h"
 
 #include "astro/MoonData.h"
@@ -110,8 +110,8 @@ private:
 
 } // namespace
 
-bool WriteLunationPng(const LunationPage& page, const std::string& pictureFolder, const std::string& path,
-                      std::string* error)
+bool EncodeLunationPng(const LunationPage& page, const std::string& pictureFolder, std::string& png,
+                       std::string* error)
 {
     const OwnGuiApplication app;
     const ui::Colour background = ui::kNavy;
@@ -175,7 +175,7 @@ bool WriteLunationPng(const LunationPage& page, const std::string& pictureFolder
         for (int x = 0; x < width; ++x)
             picture.pixels[static_cast<size_t>(y) * width + x] = ui::rgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
     }
-    return WritePicturePng(picture, path, error);
+    return EncodePicturePng(picture, png, error);
 }
 
 } // namespace lunavex::gui

@@ -4,6 +4,7 @@
 #include "gui/FormWindow.h"
 #include "gui/QtServices.h"
 #include "lunation/frmCalendar.h"
+#include "platform/shell/AtomicFile.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -49,7 +50,7 @@ void LayoutLoadingWindow(FormWindow& window, frmMsgNowLoading& f)
     b.bindRest();
 }
 
-bool SaveCalendarPng(frmCalendar& form, const std::string& path, double scale, std::string* error)
+bool EncodeCalendarPng(frmCalendar& form, double scale, std::string& bytes, std::string* error)
 {
     // Without a running program: an application of our own for this one
     // drawing, on the offscreen platform, with the platform's chatter kept
@@ -91,9 +92,6 @@ bool SaveCalendarPng(frmCalendar& form, const std::string& path, double scale, s
         QPainter painter(&image);
         window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
-    // Encoded in memory, then written with every write and the close
-    // checked: a full disk is no success, and the encoder has nothing of
-    // its own to say on stderr.
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -102,19 +100,19 @@ bool SaveCalendarPng(frmCalendar& form, const std::string& path, double scale, s
             *error = "cannot encode the picture";
         return false;
     }
-    errno = 0;
-    FILE* file = std::fopen(path.c_str(), "wb");
-    bool written = file != nullptr;
-    if (file) {
-        const size_t size = static_cast<size_t>(png.size());
-        written = std::fwrite(png.constData(), 1, size, file) == size;
-        written = std::fflush(file) == 0 && written;
-        written = std::fclose(file) == 0 && written;
-    }
-    const int reason = errno;
-    if (!written) {
+    bytes.assign(png.constData(), static_cast<size_t>(png.size()));
+    return true;
+}
+
+bool SaveCalendarPng(frmCalendar& form, const std::string& path, double scale, std::string* error)
+{
+    std::string png;
+    if (!EncodeCalendarPng(form, scale, png, error))
+        return false;
+    std::string reason;
+    if (!shell::WriteFileAtomically(path, png, reason)) {
         if (error)
-            *error = "cannot write " + path + (reason ? std::string(" (") + std::strerror(reason) + ")" : "");
+            *error = "cannot write " + path + " (" + reason + ")";
         return false;
     }
     return true;

@@ -23,9 +23,12 @@ void LayoutLoadingWindow(FormWindow& window, frmMsgNowLoading& form);
 
 // Draws the calendar window of `form` (loaded, laid out and drawn by its
 // model) in a Qt window that is never shown on a screen, at the given
-// device pixel ratio (1 or 2), and writes it as a PNG file. Makes a
-// QApplication on the offscreen platform when none exists. False, with a
-// reason in *error, when the file cannot be written.
+// device pixel ratio (1 or 2), as the bytes of a PNG file. Makes a
+// QApplication on the offscreen platform when none exists.
+bool EncodeCalendarPng(frmCalendar& form, double scale, std::string& png, std::string* error);
+// The same written to path by the atomic writer (platform/shell/AtomicFile.h):
+// a failure leaves what was at path as it was. False, with "cannot write
+// PATH (reason)" in *error, when the file is not written.
 bool SaveCalendarPng(frmCalendar& form, const std::string& path, double scale, std::string* error);
 
 } // namespace lunavex::gui

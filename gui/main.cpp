@@ -22,6 +22,7 @@
 #include "main/frmMain.h"
 #include "session/SavedState.h"
 #include "session/Session.h"
+#include "platform/shell/AtomicFile.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/NumberSettings.h"
@@ -29,12 +30,16 @@
 #include "platform/ui/Application.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QIcon>
 
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
+#include <string_view>
 
 #ifndef LUNAVEX_INSTALLED_DATA
 #define LUNAVEX_INSTALLED_DATA "../share/lunavex"
@@ -78,7 +83,7 @@ int main(int argc, char** argv)
     lunavex::gui::HelpWindows help(app);
     lunavex::Session session;
     lunavex::MainServices services{&clock, &numbers, &launcher, pictures};
-    services.stateFilePath = lunavex::UserDataFilePath();
+    services.stateFilePath = lunavex::UserDataFilePath(&services.stateFilePathProblem);
     services.restoreSavedState = [path = services.stateFilePath](lunavex::Session& s,
                                                                   const lunavex::SessionServices& ops) {
         return lunavex::RestoreSavedState(s, ops, path);
@@ -104,7 +109,7 @@ int main(int argc, char** argv)
         const QImage shot = window.grab().toImage();   // painted: the first instant is on the screen
         const auto ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-        std::ofstream out(report);
+        std::ostringstream out;
         out << "pictures " << form.strPicPath << "\n"
             << "moon_picture " << (form.picMoon.hasPicture() ? 1 : 0) << "\n"
             << "first_shown_ms " << ms << "\n"
@@ -116,8 +121,17 @@ int main(int argc, char** argv)
             << "greenwich " << (session.Greenwich ? 1 : 0) << "\n"
             << "entry_calendar " << session.EntryCalendarIndex << "\n"
             << "log_results " << (session.blnLogResults ? 1 : 0) << "\n";
-        shot.save(QString::fromLocal8Bit(report) + QStringLiteral(".png"));
-        return out ? 0 : 1;
+        // Both files through the one writer: whole or not at all.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        shot.save(&buffer, "PNG");
+        std::string error;
+        const bool written = lunavex::shell::WriteFileAtomically(report, out.str(), error) &&
+                             lunavex::shell::WriteFileAtomically(std::string(report) + ".png",
+                                                                 std::string_view(png.constData(), static_cast<size_t>(png.size())),
+                                                                 error);
+        return written ? 0 : 1;
     }
     return lunavex::gui::runEventLoop(app);
 }

@@ -40,11 +40,13 @@ frmLog::frmLog(ui::Application& app, Session& session, const SessionServices& se
     cmdSaveAs.onClick = [this] { cmdSaveAs_Click(); };
     cmdClose.onClick = [this] { cmdClose_Click(); };
     txbText.onMouseUp = [this](int button, int shift, int x, int y) { txbText_MouseUp(button, shift, x, y); };
-    // The user's edits are the log's text from now on.
+    // The text box shows the log's own text: one copy however long the log.
+    txbText.bindText(&session_.log.text);
+    // The user's edits are the log's text from now on (the box wrote them
+    // into it).
     txbText.onChange = [this] {
         if (showingText_)
             return;
-        session_.log.text = txbText.text();
         ++session_.log.rewrites;
         shownBytes_ = session_.log.text.size();
         shownRewrites_ = session_.log.rewrites;
@@ -60,17 +62,17 @@ void frmLog::ShowLogText()
 {
     const LogState& log = session_.log;
     showingText_ = true;
-    const bool onlyGrown = log.rewrites == shownRewrites_ && log.text.size() >= shownBytes_ &&
-                           txbText.text().size() == shownBytes_;
+    // The box's text is the log itself (bound): it is told what changed.
+    const bool onlyGrown = log.rewrites == shownRewrites_ && log.text.size() >= shownBytes_;
     if (onlyGrown) {
         if (log.text.size() > shownBytes_) {
             const bool atEnd = txbText.selLength() == 0 && txbText.selStart() == txbText.textLength();
-            txbText.appendText(std::string_view(log.text).substr(shownBytes_));
+            txbText.textAppended(shownBytes_);
             if (atEnd)
                 txbText.setSelStart(txbText.textLength());
         }
     } else {
-        txbText.setText(log.text);
+        txbText.textReplaced();
         txbText.setSelStart(txbText.textLength());
     }
     shownBytes_ = log.text.size();

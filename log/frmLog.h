@@ -65,7 +65,7 @@ private:
     const SessionServices& services_;
     const ui::Form& mainWindow_;
     bool showingText_ = false;        // the text box is set from the log
-    std::size_t shownBytes_ = 0;      // bytes of the log the text box holds
+    std::size_t shownBytes_ = 0;      // bytes of the log the text box was told of
     uint32_t shownRewrites_ = 0;      // s.log.rewrites when it was shown
 };
 

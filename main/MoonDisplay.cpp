@@ -72,13 +72,27 @@ void DrawMoon(MoonDataContext& ctx, double f, bool waxing, ui::Colour c)
     pic.setVisible(true);
 }
 
-bool WritePictureBoxPng(const ui::PictureBox& box, const std::string& path, std::string* error)
+namespace {
+
+ui::Picture PictureOf(const ui::PictureBox& box)
 {
     ui::Picture picture;
     picture.width = box.pixelWidth();
     picture.height = box.pixelHeight();
     picture.pixels = box.pixels();
-    return WritePicturePng(picture, path, error);
+    return picture;
+}
+
+} // namespace
+
+bool EncodePictureBoxPng(const ui::PictureBox& box, std::string& png, std::string* error)
+{
+    return EncodePicturePng(PictureOf(box), png, error);
+}
+
+bool WritePictureBoxPng(const ui::PictureBox& box, const std::string& path, std::string* error)
+{
+    return WritePicturePng(PictureOf(box), path, error);
 }
 
 } // namespace lunavex

@@ -61,8 +61,9 @@ void ReportGetPhaseFailure(MoonDataContext& ctx, int16_t code);
 // Phase label and picture for the illuminated fraction f (0..1).
 void DrawMoon(MoonDataContext& ctx, double illuminatedFraction, bool waxing, ui::Colour backgroundColour);
 
-// Writes the picture box's pixels as an RGB PNG file. False (with a reason
-// in error when given) when the box is empty or the file cannot be written.
+// The picture box's pixels as PNG bytes, and written to path by the atomic
+// writer (EncodePicturePng, WritePicturePng of astro/MoonData.h).
+bool EncodePictureBoxPng(const ui::PictureBox& box, std::string& png, std::string* error = nullptr);
 bool WritePictureBoxPng(const ui::PictureBox& box, const std::string& path, std::string* error = nullptr);
 
 } // namespace lunavex

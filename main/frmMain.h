@@ -74,6 +74,8 @@ struct MainServices {
     // Full path of the saved-state file ("" when there is none: saving then
     // reports its failure).
     std::string stateFilePath;
+    // Why there is no path (UserDataFilePath's problem), for Save's message.
+    std::string stateFilePathProblem;
     // Shows the help window (or restores it when minimised); may be empty.
     std::function<void()> showHelp;
 };

@@ -238,7 +238,7 @@ void frmMain::Clock_Timer()
 
 void frmMain::cmdSaveState_Click()
 {
-    SaveState(session_, sessionServices_, services_.stateFilePath);
+    SaveState(session_, sessionServices_, services_.stateFilePath, services_.stateFilePathProblem);
 }
 
 void frmMain::cmdReset_Click()

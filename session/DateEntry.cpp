@@ -61,16 +61,16 @@ bool Contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
+// White space of any kind is trimmed from both ends (a line copied with
+// its line break, a pasted tab); a tab within the text is a blank.
 std::string TrimUpper(std::string_view text)
 {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return "";
-    const size_t last = text.find_last_not_of(' ');
-    std::string out(text.substr(first, last - first + 1));
+    std::string out = TrimBlanks(text);
     for (char& c : out) {
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
+        else if (c == '\t')
+            c = ' ';
     }
     return out;
 }
@@ -181,20 +181,31 @@ int16_t CutTimeOfDay(std::string& s, double& fraction)
 
 // The part of an entry that is read: a text in parentheses after the tag
 // is a note (a history entry's "(local = GMT+05:30)", a weekday) and none
-// of its characters count; a "(" before any tag is left for the parser to
-// refuse.
-std::string_view ReadPart(std::string_view upperText)
+// of its characters count, but what follows its ")" does ("2003-12-31 CE
+// (note) 15:55" is at 15:55); a note without its ")" runs to the end. A
+// "(" before any tag is left for the parser to refuse.
+std::string ReadPart(std::string_view upperText)
 {
     const size_t open = upperText.find('(');
     if (open == std::string_view::npos)
-        return upperText;
+        return std::string(upperText);
     const std::string head = Without(Without(upperText.substr(0, open), ' '), ',');
-    for (const CalendarRow& row : CalendarTable) {
-        const std::string_view tag = row.tag;
-        if (Contains(head, tag))
-            return upperText.substr(0, open);
+    bool tagged = false;
+    for (const CalendarRow& row : CalendarTable)
+        tagged = tagged || Contains(head, row.tag);
+    if (!tagged)
+        return std::string(upperText);
+    std::string out(upperText.substr(0, open));
+    for (size_t at = open; at != std::string_view::npos && at < upperText.size();) {
+        const size_t close = upperText.find(')', at);
+        if (close == std::string_view::npos)
+            break;
+        const size_t next = upperText.find('(', close + 1);
+        out += ' ';   // the note stood between the tag and what follows
+        out.append(upperText.substr(close + 1, (next == std::string_view::npos ? upperText.size() : next) - close - 1));
+        at = next;
     }
-    return upperText;
+    return out;
 }
 
 // The day number of a date text of calendar index cal (not CJD or AJD), or
@@ -225,7 +236,7 @@ std::string_view DateEntryErrorMessage(int16_t code)
 
 bool IsBlankDateEntry(std::string_view text)
 {
-    return text.find_first_not_of(" ,") == std::string_view::npos;
+    return text.find_first_not_of(" ,\t\r\n\v\f") == std::string_view::npos;
 }
 
 DateEntryParse ParseDateEntryText(std::string_view text, const DateEntrySettings& settings)

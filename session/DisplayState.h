@@ -9,10 +9,19 @@
 #include "session/DisplayTexts.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace lunavex {
+
+// The new or full moon whose eclipse the shown report describes, and the
+// report it was shown with: it stands only while that report is shown.
+struct ShownEclipse {
+    int32_t lunation = 0;
+    int16_t phase = 0;
+    std::string report;
+};
 
 struct DisplayState {
     std::array<DateLineTexts, 9> lines;   // in calendar table order
@@ -25,6 +34,7 @@ struct DisplayState {
     // GetPhase failed, the phase line and the picture stay as they were.
     MoonState moon;
     std::string eclipseReport;
+    ShownEclipse reportEclipse;           // the eclipse of eclipseReport (when shown by a search or a history pick)
 };
 
 // The headings of the display panel's lines besides the date lines.
@@ -38,13 +48,12 @@ inline constexpr std::string_view DeltaTHeading = "Delta T:";
 using MoonStateFunction = MoonState (*)(InstantUT t, bool exact, std::string_view decimalSeparator);
 
 // What the display needs from around the session besides the session's
-// own values: the user's number separators, the computer clock's hour and
-// minute (the time line of the now mode) and the Moon's computation.
+// own values: the user's number separators, the computer clock's UTC
+// reading (the time line of the now mode) and the Moon's computation.
 struct DisplayContext {
     std::string thousandsSeparator;
     std::string decimalSeparator = ".";
-    int clockHour = 0;
-    int clockMinute = 0;
+    int64_t clockUtcSeconds = 0;   // seconds since 1970-01-01 00:00 UTC
     MoonStateFunction moon = &ComputeMoonState;
 };
 

@@ -46,10 +46,13 @@ std::string ShortFormOfLineText(std::string_view lineText)
 
 std::string TrimBlanks(std::string_view text)
 {
-    const size_t first = text.find_first_not_of(' ');
+    // Blanks, tabs and line ends alike: a line copied with its line break
+    // is the line.
+    constexpr std::string_view white = " \t\r\n\v\f";
+    const size_t first = text.find_first_not_of(white);
     if (first == std::string_view::npos)
         return "";
-    const size_t last = text.find_last_not_of(' ');
+    const size_t last = text.find_last_not_of(white);
     return std::string(text.substr(first, last - first + 1));
 }
 

@@ -25,7 +25,7 @@ std::string ShortFormOfLineText(std::string_view lineText);
 // whole text is kept and the time appended.
 std::string EntryWithTime(std::string_view entry, std::string_view timeText);
 
-// Text with blanks removed from both ends.
+// Text with white space (blanks, tabs, line ends) removed from both ends.
 std::string TrimBlanks(std::string_view text);
 
 } // namespace lunavex

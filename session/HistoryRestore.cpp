@@ -100,8 +100,10 @@ RestoreOutcome RestoreEntry(Session& s, const SessionServices& services, int16_t
     view.ShowChoices(s);
     s.EntryCalendarIndex = parse.calendarIndex;
 
-    // The instant, redrawn; the entry box stays empty.
-    s.instant.jd = parse.ajd;
+    // The instant, redrawn; the entry box stays empty. An entry's text
+    // is rounded to the minute: at either end of the range it may read a
+    // few seconds outside it, and stands for the end itself.
+    s.instant.jd = std::clamp(parse.ajd, EarliestAjdValue, LatestAjdValue);
     RedrawInstant(s, services, false);
 
     // The phase reached at the instant.
@@ -135,6 +137,7 @@ RestoreOutcome RestoreEntry(Session& s, const SessionServices& services, int16_t
         eclipseText = BuildEclipseReport(info, s.instant.jd, FixedTimeScale(s.Greenwich, zoneMinutes), lines,
                                          caption);
         s.shown.eclipseReport = caption;
+        s.shown.reportEclipse = {n, p, caption};
         view.ShowEclipseReport(caption);
     }
 

@@ -5,6 +5,7 @@
 #include "calendars/DatePr2.h"
 #include "calendars/StrProc.h"
 #include "platform/shell/Clock.h"
+#include "platform/base/FloorDiv.h"
 #include "platform/shell/NumberSettings.h"
 #include "platform/ui/Services.h"
 #include "session/History.h"
@@ -89,19 +90,20 @@ std::string EntryTextOfDateLine(const Session& s, int16_t calendarIndex)
 
 std::string TimeLineText(const Session& s, const shell::Clock& clock)
 {
-    if (!s.ClockRunning)
-        return TimeLineText(s, 0, 0);
-    const shell::LocalDateTime now = clock.now();
-    return TimeLineText(s, now.hour, now.minute);
+    return TimeLineText(s, s.ClockRunning ? clock.utcSeconds() : 0);
 }
 
-std::string TimeLineText(const Session& s, int clockHour, int clockMinute)
+std::string TimeLineText(const Session& s, int64_t clockUtcSeconds)
 {
     const int16_t z = TimeZoneMinutes(s);
     const bool q = DayBeginsAtSix(s.EntryCalendarIndex);
     std::string text;
     if (s.ClockRunning) {
-        text = NowModeTimeText(clockHour, clockMinute, z, s.Greenwich, q);
+        // The clock's UTC minute read in the chosen zone (NowModeTimeText
+        // takes that reading back to Greenwich when Greenwich is shown).
+        const int64_t minutes = floorDiv<int64_t>(clockUtcSeconds, 60) + z;
+        const auto minuteOfDay = static_cast<int32_t>(floorMod<int64_t>(minutes, 1440));
+        text = NowModeTimeText(minuteOfDay / 60, minuteOfDay % 60, z, s.Greenwich, q);
     } else {
         text = TimeOfDayText(TimeLineDayFraction(AjdToCjd(s, s.instant.jd), q));
     }
@@ -128,11 +130,8 @@ DisplayContext DisplayContextOf(const Session& s, const SessionServices& service
     ctx.thousandsSeparator = separators.thousands;
     if (!separators.decimal.empty())
         ctx.decimalSeparator = separators.decimal;
-    if (s.ClockRunning) {
-        const shell::LocalDateTime now = services.clock->now();
-        ctx.clockHour = now.hour;
-        ctx.clockMinute = now.minute;
-    }
+    if (s.ClockRunning)
+        ctx.clockUtcSeconds = services.clock->utcSeconds();
     if (services.moon)
         ctx.moon = services.moon;
     return ctx;
@@ -141,7 +140,7 @@ DisplayContext DisplayContextOf(const Session& s, const SessionServices& service
 DisplayState ComputeDisplayState(const Session& s, const DisplayContext& ctx)
 {
     DisplayState d;
-    d.timeLine = TimeLineText(s, ctx.clockHour, ctx.clockMinute);
+    d.timeLine = TimeLineText(s, ctx.clockUtcSeconds);
     d.lines = DateLinesOf(s, ctx.thousandsSeparator, ctx.decimalSeparator);
     d.moon = ctx.moon(s.instant, s.blnExact, ctx.decimalSeparator);
     d.ageOfMoon = d.moon.ageText;
@@ -149,6 +148,7 @@ DisplayState ComputeDisplayState(const Session& s, const DisplayContext& ctx)
     d.phaseOfMoon = d.moon.phaseKnown() ? d.moon.phaseText : s.shown.phaseOfMoon;
     d.deltaT = DeltaTText(DeltaTMinutes(s.instant));
     d.eclipseReport = s.shown.eclipseReport;   // set and cleared by the operations
+    d.reportEclipse = s.shown.reportEclipse;
     return d;
 }
 

@@ -42,8 +42,9 @@ std::string EntryWithCurrentTime(const Session& s, std::string_view entry);
 // The time line: the clock's hour and minute in the now mode, else the
 // instant's time of day, each with its time-scale suffix.
 std::string TimeLineText(const Session& s, const shell::Clock& clock);
-// The same with the clock's reading given (used in the now mode only).
-std::string TimeLineText(const Session& s, int clockHour, int clockMinute);
+// The same with the clock's UTC reading given (seconds since 1970; used in
+// the now mode only).
+std::string TimeLineText(const Session& s, int64_t clockUtcSeconds);
 
 // The delta T line for deltaTMinutes: a duration rounded to the whole minute
 // (halves to even), "More than 24 hours" above 1440 minutes, "" for NaN.

@@ -1,5 +1,6 @@
 #include "session/SavedState.h"
 
+#include "platform/base/RegularFile.h"
 #include "platform/shell/AtomicFile.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/Folders.h"
@@ -8,8 +9,8 @@
 #include "session/TimeOps.h"
 
 #include <charconv>
+#include <filesystem>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 #include <vector>
@@ -89,12 +90,48 @@ bool SplitItems(std::string_view bytes, int count, std::vector<std::string_view>
     return true;
 }
 
-// A whole decimal integer in [low, high], nothing else.
+// A whole decimal integer in [low, high], blanks around it, nothing else.
 bool ReadInteger(std::string_view text, int low, int high, int16_t& out)
 {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     int value = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text.empty() || value < low || value > high)
+        return false;
+    out = static_cast<int16_t>(value);
+    return true;
+}
+
+// The leading-number rule of the items read as texts (11, 12, 16..26): the
+// number at the start of the text after any blanks (an optional sign,
+// digits, an optional fraction); 0 when the text begins with none. What
+// follows the number is not read ("1 ", "0abc"). The value must then be a
+// whole number in [low, high].
+bool ReadLeadingNumber(std::string_view text, int low, int high, int16_t& out)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    double value = 0.0;
+    size_t digits = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 12; ++i, ++digits)
+        value = value * 10 + (text[i] - '0');
+    if (digits == 12 && i < text.size() && text[i] >= '0' && text[i] <= '9')
+        return false;   // far beyond any range here
+    if (i < text.size() && text[i] == '.') {
+        double scale = 0.1;
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10)
+            value += (text[i] - '0') * scale;
+    }
+    if (negative)
+        value = -value;
+    if (value != std::floor(value) || value < low || value > high)
         return false;
     out = static_cast<int16_t>(value);
     return true;
@@ -175,9 +212,11 @@ bool ParseSavedState(std::string_view bytes, SavedState& out)
     std::vector<bool> quoted;
     if (!SplitItems(bytes, SavedStateItemCount, items, quoted))
         return false;
+    // Numbers stand unquoted; the two text items (13 and 14) may stand
+    // either way (unquoted, a text runs to the end of its line).
     for (int i = 0; i < SavedStateItemCount; ++i) {
         const bool textItem = i == 12 || i == 13;   // items 13 and 14
-        if (quoted[static_cast<size_t>(i)] != textItem)
+        if (quoted[static_cast<size_t>(i)] && !textItem)
             return false;
     }
     SavedState s;
@@ -191,16 +230,23 @@ bool ParseSavedState(std::string_view bytes, SavedState& out)
         !ReadOption(items[3], s.plus) || !ReadOption(items[4], s.next) || !ReadInteger(items[5], -1, 0, greenwich) ||
         !ReadInteger(items[6], 0, 19, s.moveStep) || !ReadInteger(items[7], 0, 15, s.target) ||
         !ReadInteger(items[8], 0, TimeZoneCount - 1, s.timeZone) || !ReadInteger(items[9], 0, 4, s.refreshPeriod) ||
-        !ReadInteger(items[10], 0, 1, s.repeatedly) || !ReadInteger(items[11], 0, 1, s.logResults) ||
-        !ReadOption(items[14], s.logFormat0))
+        !ReadLeadingNumber(items[11], 0, 1, s.logResults) || !ReadOption(items[14], s.logFormat0))
         return false;
+    // Item 11 is read as text and not used (the box starts off); kept as
+    // its number when it has one, for a file written back unchanged.
+    if (!ReadLeadingNumber(items[10], 0, 1, s.repeatedly))
+        s.repeatedly = 0;
     s.greenwich = greenwich == -1;
     if (s.target == TargetSameSarosIndex)
         s.target = TargetEclipseIndex;   // no eclipse is shown at start-up
+    // The report is written between quotes and holds none: an unquoted one
+    // that does is no report of ours. Item 14 is read and not used.
+    if (!quoted[12] && items[12].find('"') != std::string_view::npos)
+        return false;
     s.eclipseReport = std::string(items[12]);
-    s.greeting = std::string(items[13]);
+    s.greeting = std::string(Greeting);
     for (size_t i = 0; i < s.logBoxes.size(); ++i) {
-        if (!ReadInteger(items[15 + i], 0, 1, s.logBoxes[i]))
+        if (!ReadLeadingNumber(items[15 + i], 0, 1, s.logBoxes[i]))
             return false;
     }
     if (!ReadInteger(items[26], 0, 4, s.monthCalendar))
@@ -209,16 +255,48 @@ bool ParseSavedState(std::string_view bytes, SavedState& out)
     return true;
 }
 
-std::string UserDataFilePath()
+namespace {
+
+constexpr std::string_view NoDataFolder = "there is no folder for the program's data (set XDG_CONFIG_HOME or HOME)";
+
+// Why folder cannot be made: the first part of its path that is there but
+// is no folder, else the system's reason.
+std::string FolderProblem(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path at;
+    for (const fs::path& part : fs::path(folder)) {
+        at /= part;
+        const fs::file_status st = fs::status(at, ec);
+        if (ec || !fs::exists(st))
+            break;
+        if (!fs::is_directory(st))
+            return "the folder for the program's data cannot be made: " + at.string() + " is a file, not a folder";
+    }
+    fs::create_directories(folder, ec);
+    return "the folder for the program's data cannot be made: " + folder +
+           (ec ? " (" + ec.message() + ")" : std::string());
+}
+
+} // namespace
+
+std::string UserDataFilePath(std::string* problem)
 {
     std::string base = shell::SpecialFolderPath(shell::kAppDataFolder);
     if (base.empty())
         base = shell::FirstFixedDrive();
-    if (base.empty())
+    if (base.empty()) {
+        if (problem)
+            *problem = std::string(NoDataFolder);
         return "";
+    }
     const std::string folder = base + "/" + std::string(StateFolderName);
-    if (!shell::CreateDirectories(folder))
+    if (!shell::CreateDirectories(folder)) {
+        if (problem)
+            *problem = FolderProblem(folder);
         return "";
+    }
     return folder + "/" + std::string(StateFileName);
 }
 
@@ -262,14 +340,12 @@ bool RestoreSavedState(Session& s, const SessionServices& services, const std::s
 {
     if (path.empty())
         return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Only a regular file, opened without blocking: a FIFO or a device at
+    // the path is a file that cannot be read, not a reason to wait. The
+    // file is a few hundred bytes; anything much larger is not ours.
+    std::string bytes, error;
+    if (!base::ReadRegularFile(path, 64 * 1024, bytes, error))
         return false;
-    // The file is a few hundred bytes; anything much larger is not ours.
-    std::string bytes;
-    bytes.resize(64 * 1024);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
     SavedState state;
     if (!ParseSavedState(bytes, state))
         return false;
@@ -292,12 +368,12 @@ bool RestoreSavedState(Session& s, const SessionServices& services, const std::s
     return true;
 }
 
-bool SaveState(Session& s, const SessionServices& services, const std::string& path)
+bool SaveState(Session& s, const SessionServices& services, const std::string& path, const std::string& pathProblem)
 {
     std::string error;
     const bool saved = !path.empty() && shell::WriteFileAtomically(path, FormatSavedState(CaptureState(s)), error);
     if (path.empty())
-        error = "there is no folder for the program's data (set XDG_CONFIG_HOME or HOME)";
+        error = pathProblem.empty() ? std::string(NoDataFolder) : pathProblem;
     if (saved) {
         services.view->DisableSaveState();
     } else {
@@ -330,10 +406,8 @@ void ResetState(Session& s, const SessionServices& services)
     s.MoveStepIndex = MoveStepDefaultIndex;
     s.RefreshPeriodIndex = RefreshPeriodDefaultIndex;
     s.TargetIndex = TargetDefaultIndex;
-    // The clock runs in the computer's zone: choose the list's nearest one,
-    // so that "Now" below is the present instant.
-    s.TimeZoneIndex = NearestTimeZoneIndex(services.clock->utcOffsetMinutes());
-    s.AppliedTimeZoneMinutes = TimeZoneMinutes(s);
+    // The zone stays as it is: "Now" below takes the instant from the
+    // clock's UTC reading, whatever zone is chosen.
     services.view->ShowChoices(s);
     const bool resetLog = services.dialogs && services.dialogs->msgBox("Reset log preferences also?", "Reset",
                                                                        ui::MsgBoxButtons::YesNo,

@@ -8,7 +8,12 @@
 //
 // Reading checks the whole file before anything is applied: a file that
 // fails anywhere (missing, cut short, a value of the wrong kind or out of
-// its range) changes nothing. Writing goes to a temporary file beside the
+// its range) changes nothing. Items are read by the file's reading rules:
+// a quoted item runs to its closing quote, an unquoted one to the end of
+// its line (the two text items may stand either way); items 11, 12 and
+// 16..26 are texts whose leading number counts ("1 ", "0abc"; none is 0);
+// item 11 is not used. Only a regular file is read, opened without
+// blocking (a FIFO at the path is a file that cannot be read). Writing goes to a temporary file beside the
 // old one, flushed to disk and renamed over it, so a failed save never
 // destroys the last good file.
 #include "session/SessionServices.h"
@@ -58,7 +63,8 @@ bool ParseSavedState(std::string_view bytes, SavedState& out);
 // Full path of the state file under the user's data folder, the folder
 // created when missing; "" when there is no data folder or it cannot be
 // created (then saving reports a failure and the restore fails silently).
-std::string UserDataFilePath();
+// problem, when given, says then what is wrong with which path.
+std::string UserDataFilePath(std::string* problem = nullptr);
 
 // Start-up's restore: reads the file at path and, when it is good, applies
 // it, shows the instant and records it ("Restore saved state on startup").
@@ -68,12 +74,14 @@ bool RestoreSavedState(Session& s, const SessionServices& services, const std::s
 
 // "Save state": writes the file (atomically). On failure one message box,
 // "Error when attempting to save the state: " and the reason, title "Save
-// state". Returns true when the file was written.
-bool SaveState(Session& s, const SessionServices& services, const std::string& path);
+// state". Returns true when the file was written. With no path,
+// pathProblem (from UserDataFilePath) is the reason.
+bool SaveState(Session& s, const SessionServices& services, const std::string& path,
+               const std::string& pathProblem = "");
 
 // "Reset": the entry calendar, options, boxes and lists back to their
-// defaults, the log preferences too when the user says so, the time zone
-// nearest the computer's offset from UTC, then "Now".
+// defaults (the time zone stays as it is), the log preferences too when the
+// user says so, then "Now".
 void ResetState(Session& s, const SessionServices& services);
 
 // The zone list entry nearest to an offset from UTC in minutes.

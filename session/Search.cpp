@@ -194,15 +194,34 @@ bool DisplayedEclipse(double ajd, int32_t& lunation, int16_t& phase, EclipseInfo
     return found;
 }
 
+// The eclipse whose report is shown (a search or a history pick recorded
+// it with the report); else the one whose greatest eclipse is at the
+// instant (DisplayedEclipse). false when there is none.
+bool ReportedEclipse(const Session& s, double ajd, int32_t& lunation, int16_t& phase, EclipseInfo& record)
+{
+    const ShownEclipse& shown = s.shown.reportEclipse;
+    if (!s.shown.eclipseReport.empty() && shown.report == s.shown.eclipseReport) {
+        EclipseInfo info{};
+        SyzygyTT(shown.lunation, shown.phase, info);
+        if (info.type > 0) {
+            lunation = shown.lunation;
+            phase = shown.phase;
+            record = info;
+            return true;
+        }
+    }
+    return DisplayedEclipse(ajd, lunation, phase, record);
+}
+
 // The same saros series: the syzygy one saros (223 lunations) away from the
 // eclipse shown, which must be an eclipse of the same series number.
-Found FindSameSaros(bool previous, double ajd)
+Found FindSameSaros(const Session& s, bool previous, double ajd)
 {
     Found f;
     int32_t n = 0;
     int16_t t = 0;
     EclipseInfo shown{};
-    if (!DisplayedEclipse(ajd, n, t, shown)) {
+    if (!ReportedEclipse(s, ajd, n, t, shown)) {
         f.status = SearchStatus::NoEclipseShown;
         return f;
     }
@@ -274,7 +293,7 @@ SearchHit FindSearchTarget(const Session& s, int16_t target, bool previous, doub
     } else if (target <= TargetQuarterIndex) {
         hit = FindPhase(target, previous, n, p, exact);
     } else if (target == TargetSameSarosIndex) {
-        hit = FindSameSaros(previous, from);
+        hit = FindSameSaros(s, previous, from);
     } else if (target == TargetCoincidenceIndex) {
         hit = FindCoincidence(s, previous, from);
     } else {
@@ -410,6 +429,7 @@ SearchResult Search(Session& s, const SessionServices& services)
         result.reportText = BuildEclipseReport(found.record, s.instant.jd,
                                                [&s](double ajd) { return AjdToCjd(s, ajd); }, lines, caption);
         s.shown.eclipseReport = caption;
+        s.shown.reportEclipse = {found.lunation, found.phase, caption};
         services.view->ShowEclipseReport(caption);
     }
 

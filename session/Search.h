@@ -81,9 +81,12 @@ bool EclipseTypeMatchesTarget(int16_t targetIndex, int16_t type);
 
 // The walk alone, with nothing changed: where a search for targetIndex
 // (0..4, 6..13, 15) from the UT instant `from` lands. status is Found,
-// PhaseError, NoEclipseShown (same saros: no eclipse at `from`), RangeEnd or
-// SarosEnd (with message). Reads the search memory, the time scale (for
-// the coincidence's noon) and nothing else of the session.
+// PhaseError, NoEclipseShown (same saros: no eclipse shown), RangeEnd or
+// SarosEnd (with message). The same saros series is that of the eclipse
+// whose report is shown (s.shown.reportEclipse), else of the eclipse
+// whose greatest phase is within a day of `from`. Reads the search memory,
+// the shown report, the time scale (for the coincidence's noon) and
+// nothing else of the session.
 struct SearchHit {
     SearchStatus status = SearchStatus::Found;
     double ajd = 0.0;              // UT

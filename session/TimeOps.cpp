@@ -1,6 +1,5 @@
 #include "session/TimeOps.h"
 
-#include "calendars/DatePr2.h"
 #include "platform/shell/Clock.h"
 #include "session/Redraw.h"
 #include "session/RepeatedMove.h"
@@ -8,11 +7,10 @@
 
 namespace lunavex {
 
-double AjdOfNow(const Session& s, const shell::Clock& clock)
+double AjdOfNow(const shell::Clock& clock)
 {
-    const shell::LocalDateTime now = clock.now();
-    const int32_t jdn = TodayJdn(now.year, now.month, now.day);
-    return AjdOfClockReading(jdn, now.hour, now.minute, now.second, TimeZoneMinutes(s));
+    constexpr double kUnixEpochAjd = 2440587.5;   // 1970-01-01 00:00 UTC
+    return kUnixEpochAjd + static_cast<double>(clock.utcSeconds()) / 86400.0;
 }
 
 namespace {
@@ -23,7 +21,7 @@ void TakePresent(Session& s, const SessionServices& services)
 {
     s.shown.eclipseReport.clear();
     services.view->ShowEclipseReport("");
-    s.instant.jd = AjdOfNow(s, *services.clock);
+    s.instant.jd = AjdOfNow(*services.clock);
 }
 
 // The present instant on the display (a tick of the running clock).
@@ -81,7 +79,11 @@ void ChangeTimeZone(Session& s, const SessionServices& services, int16_t zoneInd
     s.shown.eclipseReport.clear();
     services.view->ShowEclipseReport("");
     const int16_t z = TimeZoneMinutes(s);
-    if (z != s.AppliedTimeZoneMinutes) {
+    if (s.ClockRunning) {
+        // In the now mode the instant is the clock's, in every zone.
+        s.instant.jd = AjdOfNow(*services.clock);
+        s.AppliedTimeZoneMinutes = z;
+    } else if (z != s.AppliedTimeZoneMinutes) {
         // The local reading stays, the instant moves: a time typed for the
         // wrong zone is corrected by choosing the right zone afterwards.
         s.instant.jd += (s.AppliedTimeZoneMinutes - z) / 1440.0;   // |difference| <= 1440 minutes

@@ -7,9 +7,9 @@
 
 namespace lunavex {
 
-// The instant of the computer clock, read in the chosen zone (the clock is
-// taken to run in that zone whichever time scale is shown).
-double AjdOfNow(const Session& s, const shell::Clock& clock);
+// The instant of the computer clock: its UTC reading. The zone chosen in
+// the list only decides how the instant is shown.
+double AjdOfNow(const shell::Clock& clock);
 
 // "Now": the entry boxes and the search memory cleared, a repeated move
 // stopped as "Stop" stops it (its own history and log entry first), the
@@ -27,9 +27,9 @@ void ClockTick(Session& s, const SessionServices& services);
 // StopNowMode (the end of the now mode) is session/NowMode.h.
 
 // A new zone entry chosen (0..48). The local reading stays and the instant
-// moves by the difference to the zone last applied; the display, the
-// history ("Timezone changed." in the log) follow. Ignored while restoring
-// the saved state.
+// moves by the difference to the zone last applied (in the now mode the
+// instant stays the clock's); the display, the history ("Timezone
+// changed." in the log) follow. Ignored while restoring the saved state.
 void ChangeTimeZone(Session& s, const SessionServices& services, int16_t zoneIndex);
 
 // Greenwich (true) or local time (false) chosen: the time line and the date

@@ -84,12 +84,15 @@ TIME ZONE, LOCAL AND GREENWICH
 The list "Timezone (location):" holds the offsets from GMT - 12:00 to
 GMT + 12:00 in half hours. "Local" shows every date and time in the chosen
 zone, "Greenwich" in universal time; the CJD line follows the choice, the
-AJD line never does. Choosing another zone keeps the moment and shows it
-in the new zone.
-"Now" takes the instant from the computer's clock, which runs in the
-selected zone: at start the program picks the zone of the list nearest
-to the computer's own. While a green tick stands beside "Now" the display
-follows the clock, every five seconds. Any other operation ends that.
+AJD line never does. Choosing another zone keeps the clock time shown and
+moves the moment: a date and time typed for the wrong zone are put right
+by choosing the right zone afterwards.
+"Now" takes the present moment from the computer's clock in universal
+time (UTC); the zone chosen only decides how it is shown. At the first
+start the program picks the zone of the list nearest to the computer's
+own; "Reset" leaves the zone as it is. While a green tick stands beside
+"Now" the display follows the clock, every five seconds (choosing a zone
+then keeps the clock's moment). Any other operation ends that.
 Delta T, under the time, is the difference between terrestrial
 (dynamical) time and universal time at the instant shown.
 
@@ -160,12 +163,15 @@ or clear it. The log lasts as long as the program runs.
 SAVED STATE
 
 "Save state" writes the instant, the zone and scale, the entry calendar,
-the choices of every list and box, the log preferences and the history to
-the file "lunavex.usr" in the folder "Quorin Systems" of your settings
+the choices of the lists and options ("repeatedly" starts unticked), the
+eclipse report shown and the log preferences to the file "lunavex.usr" in
+the folder "Quorin Systems" of your settings
 folder ($XDG_CONFIG_HOME, else ~/.config: usually
 ~/.config/Quorin Systems/lunavex.usr). The next start restores it; without
-it the program starts at the present. "Reset" returns the settings to
-their defaults after asking. Quitting saves nothing by itself.
+it the program starts at the present. The history and the log are not
+saved. "Reset" returns the settings to their defaults (the zone stays),
+and the log preferences too if you say so. Quitting saves nothing by
+itself.
 
 KEYS
 

@@ -6,6 +6,18 @@
 
 namespace lunavex::shell {
 
+std::int64_t Clock::utcSeconds() const
+{
+    const LocalDateTime t = now();
+    return daysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second -
+           std::int64_t{utcOffsetMinutes()} * 60;
+}
+
+std::int64_t SystemClock::utcSeconds() const
+{
+    return static_cast<std::int64_t>(std::time(nullptr));   // POSIX: seconds of UTC since 1970
+}
+
 LocalDateTime SystemClock::now() const
 {
     const std::time_t t = std::time(nullptr);

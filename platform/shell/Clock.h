@@ -1,6 +1,7 @@
 #pragma once
-// The computer clock: local date and time of day in whole seconds.
-// SystemClock reads the real clock (the C library's local time).
+// The computer clock: the present instant in whole seconds of UTC, and the
+// local date and time of day of the system's own zone with its offset.
+// SystemClock reads the real clock (the C library's time and local time).
 #include <cstdint>
 
 namespace lunavex::shell {
@@ -21,12 +22,16 @@ public:
     virtual LocalDateTime now() const = 0;
     // The clock's current offset from UTC in minutes (east positive).
     virtual int utcOffsetMinutes() const { return 0; }
+    // The present instant: seconds since 1970-01-01 00:00:00 UTC. By
+    // default the local reading less the offset.
+    virtual std::int64_t utcSeconds() const;
 };
 
 class SystemClock : public Clock {
 public:
     LocalDateTime now() const override;
     int utcOffsetMinutes() const override;   // of the zone in TZ (or the system's)
+    std::int64_t utcSeconds() const override;   // the system's time, whatever the zone
 };
 
 // Days from 1970-01-01 of a Gregorian date, and back (any year).

@@ -18,8 +18,11 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include "platform/base/RegularFile.h"
+
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace lunavex::ui {
 
@@ -35,8 +38,15 @@ std::optional<Picture> loadPictureFile(const std::string& path, std::string* err
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return fail("cannot open " + path);
+    // Only a regular file, opened without blocking (a FIFO is no picture).
+    std::string why;
+    const int fd = base::OpenRegularFileForReading(path, why);
+    if (fd < 0) return fail("cannot open " + path + " (" + why + ")");
+    std::unique_ptr<FILE, int (*)(FILE*)> file(fdopen(fd, "rb"), &std::fclose);
+    if (!file) {
+        close(fd);
+        return fail("cannot open " + path);
+    }
 
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_file(file.get(), &w, &h, &channels))

@@ -29,29 +29,64 @@ std::size_t utf8Offset(const std::string& text, int chars)
 
 void TextBox::assignText(std::string text)
 {
-    if (text != text_) {
+    if (text != *store_) {
         ++revision_;
         appendedFrom_ = std::string::npos;
     }
-    text_ = std::move(text);
-    length_ = utf8Length(text_);
+    *store_ = std::move(text);
+    length_ = utf8Length(*store_);
 }
 
 void TextBox::appendText(std::string_view text)
 {
     if (text.empty()) return;
-    appendedFrom_ = text_.size();
+    appendedFrom_ = store_->size();
     ++revision_;
-    text_.append(text);
+    store_->append(text);
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++length_;
     notifyChanged();
     if (onChange) onChange();
 }
 
+void TextBox::bindText(std::string* storage)
+{
+    if (!storage || storage == store_) return;
+    std::string().swap(text_);
+    store_ = storage;
+    ++revision_;
+    appendedFrom_ = std::string::npos;
+    length_ = utf8Length(*store_);
+    selStart_ = std::min(selStart_, length_);
+    selLength_ = std::min(selLength_, length_ - selStart_);
+    notifyChanged();
+}
+
+void TextBox::textAppended(std::size_t fromByte)
+{
+    if (fromByte >= store_->size()) return;
+    appendedFrom_ = fromByte;
+    ++revision_;
+    for (std::size_t i = fromByte; i < store_->size(); ++i)
+        if ((static_cast<unsigned char>((*store_)[i]) & 0xC0) != 0x80) ++length_;
+    notifyChanged();
+    if (onChange) onChange();
+}
+
+void TextBox::textReplaced()
+{
+    ++revision_;
+    appendedFrom_ = std::string::npos;
+    length_ = utf8Length(*store_);
+    selStart_ = std::min(selStart_, length_);
+    selLength_ = std::min(selLength_, length_ - selStart_);
+    notifyChanged();
+    if (onChange) onChange();
+}
+
 void TextBox::setText(std::string text)
 {
-    const bool differs = text != text_;
+    const bool differs = text != *store_;
     assignText(std::move(text));
     selStart_ = 0;
     selLength_ = 0;
@@ -78,17 +113,17 @@ void TextBox::setSelLength(int length)
 
 std::string TextBox::selText() const
 {
-    const std::size_t a = utf8Offset(text_, selStart_);
-    const std::size_t b = utf8Offset(text_, selStart_ + selLength_);
-    return text_.substr(a, b - a);
+    const std::size_t a = utf8Offset(*store_, selStart_);
+    const std::size_t b = utf8Offset(*store_, selStart_ + selLength_);
+    return store_->substr(a, b - a);
 }
 
 void TextBox::setSelText(const std::string& text)
 {
-    const std::size_t a = utf8Offset(text_, selStart_);
-    const std::size_t b = utf8Offset(text_, selStart_ + selLength_);
-    std::string next = text_.substr(0, a) + text + text_.substr(b);
-    const bool differs = next != text_;
+    const std::size_t a = utf8Offset(*store_, selStart_);
+    const std::size_t b = utf8Offset(*store_, selStart_ + selLength_);
+    std::string next = store_->substr(0, a) + text + store_->substr(b);
+    const bool differs = next != *store_;
     const int caret = selStart_ + utf8Length(text);
     assignText(std::move(next));
     selStart_ = std::min(caret, length_);
@@ -132,7 +167,7 @@ void TextBox::userSetText(std::string text, int selStart, int selLength)
         return;
     }
     if (maxLength_ > 0 && utf8Length(text) > maxLength_) text.resize(utf8Offset(text, maxLength_));
-    const bool differs = text != text_;
+    const bool differs = text != *store_;
     assignText(std::move(text));
     selStart_ = std::clamp(selStart, 0, length_);
     selLength_ = std::clamp(selLength, 0, length_ - selStart_);

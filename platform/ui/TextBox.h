@@ -16,7 +16,7 @@ public:
     TextBox(Form& form, std::string name) : Control(form, std::move(name), ControlKind::TextBox) {}
     TextBox(Frame& frame, std::string name) : Control(frame, std::move(name), ControlKind::TextBox) {}
 
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return *store_; }
     void setText(std::string text);
     // Number of characters of the text.
     int textLength() const { return length_; }
@@ -42,6 +42,16 @@ public:
     // last change was not an append.
     std::size_t appendedFrom() const { return appendedFrom_; }
 
+    // A box that shows a text kept elsewhere (a long log) keeps no copy of
+    // its own: from here on its text is *storage, which must outlive the
+    // box. Whoever changes *storage tells the box at once: textAppended()
+    // after it only grew at its end (the cost is the new end's), else
+    // textReplaced(). The box's own setters and the user's edits change
+    // *storage too; the box shows what *storage holds when bound.
+    void bindText(std::string* storage);
+    void textAppended(std::size_t fromByte);
+    void textReplaced();
+
     bool multiLine() const { return multiLine_; }
     void setMultiLine(bool on);
     bool verticalScrollBar() const { return vScroll_; }
@@ -66,6 +76,7 @@ public:
 private:
     void assignText(std::string text);
     std::string text_;
+    std::string* store_ = &text_;   // the text: text_, or the bound storage
     int length_ = 0;
     int selStart_ = 0;
     int selLength_ = 0;

@@ -109,14 +109,46 @@ TEST(CliTable, ArgumentsToExitCodes)
         {{"show", "--ajd", "2451545", "--moon-picture", "/dev/full"}, 1, "lunavex-cli show: cannot write /dev/full"},
         // move: a step count is a number like any other.
         {{"move", "day", "--from", "2001-01-31 CE", "--times", "+2"}, 0, ""},
-        {{"move", "day", "--times", "1.5"}, 2, "lunavex-cli move: --times takes a whole number from 1 to 100000000"},
+        {{"move", "day", "--times", "1.5"}, 2, "lunavex-cli move: --times takes a whole number from 1 to 1000000"},
         {{"move", "day", "--times", "-x"}, 2, "lunavex-cli move: --times takes a whole number"},
         {{"move", "day", "--times", "0"}, 1,
-         "lunavex-cli move: --times takes a whole number from 1 to 100000000, not '0'"},
+         "lunavex-cli move: --times takes a whole number from 1 to 1000000, not '0'"},
         {{"move", "day", "--times", "99999999999999999999"}, 1,
-         "lunavex-cli move: --times takes a whole number from 1 to 100000000, not '99999999999999999999'"},
+         "lunavex-cli move: --times takes a whole number from 1 to 1000000, not '99999999999999999999'"},
         {{"move", "day", "--times", huge}, 1,
-         "lunavex-cli move: --times takes a whole number from 1 to 100000000, not '777"},
+         "lunavex-cli move: --times takes a whole number from 1 to 1000000, not '777"},
+        // Ceilings a person could want: a million steps, half a million results.
+        {{"move", "day", "--times", "1000001"}, 1,
+         "lunavex-cli move: --times takes a whole number from 1 to 1000000, not '1000001'"},
+        {{"move", "minute", "--times", "100000000"}, 1,
+         "lunavex-cli move: --times takes a whole number from 1 to 1000000, not '100000000'"},
+        {{"move", "day", "--from", "2001-01-31 CE", "--times", "20000", "--trace"}, 0, ""},
+        {{"search", "full", "--count", "500001"}, 1,
+         "lunavex-cli search: --count '500001' is more results than a search can give (at most 500000)"},
+        {{"search", "full", "--count", "2147483647"}, 1, "lunavex-cli search: --count '2147483647' is more"},
+        {{"search", "full", "--count", "0"}, 1,
+         "lunavex-cli search: --count takes a whole number from 1 to 500000, not '0'"},
+        {{"search", "full", "--count", "1e3"}, 2, "lunavex-cli search: --count takes a whole number from 1 to 500000"},
+        // Days to add: a malformed number is a usage mistake, however it is malformed.
+        {{"convert", "2001-12-31 CE", "--plus", "1.5"}, 0, ""},
+        {{"convert", "2001-12-31 CE", "--minus", "-100"}, 0, ""},
+        {{"convert", "2001-12-31 CE", "--plus", "nan"}, 2,
+         "lunavex-cli convert: --plus takes a number of days (e.g. 100 or 1.5), not 'nan'"},
+        {{"convert", "2001-12-31 CE", "--plus", "inf"}, 2, "lunavex-cli convert: --plus takes a number of days"},
+        {{"convert", "2001-12-31 CE", "--plus", "0x10"}, 2, "lunavex-cli convert: --plus takes a number of days"},
+        {{"convert", "2001-12-31 CE", "--plus", "1e309"}, 2, "lunavex-cli convert: --plus takes a number of days"},
+        {{"convert", "2001-12-31 CE", "--plus", ""}, 2, "lunavex-cli convert: --plus takes a number of days"},
+        {{"convert", "2001-12-31 CE", "--plus", " "}, 2, "lunavex-cli convert: --plus takes a number of days"},
+        {{"convert", "2001-12-31 CE", "--plus", "\xd9\xa1\xd9\xa0"}, 2,
+         "lunavex-cli convert: --plus takes a number of days (e.g. 100 or 1.5), not '\xd9\xa1\xd9\xa0'"},
+        {{"convert", "2001-12-31 CE", "--minus", "nan"}, 2, "lunavex-cli convert: --minus takes a number of days"},
+        {{"convert", "2001-12-31 CE", "--plus", "99999999"}, 1, "lunavex-cli convert: Resulting date is later"},
+        // Pasted entries: white space of any kind around them, a tab within.
+        {{"convert", "2003-12-31 CE\n"}, 0, ""},
+        {{"convert", "\t2003-12-31 CE 15:55\r\n"}, 0, ""},
+        {{"convert", "2003-12-31\tCE"}, 0, ""},
+        {{"move", "day", "--from", "2003-12-31 CE\n"}, 0, ""},
+        {{"convert", "2003-12-31 CE (note) 15:55"}, 0, ""},
         {{"move", "day", "--back", "--back"}, 2, "lunavex-cli move: --back is given twice"},
         {{"move", "day", "--times", "2", "--times", "3"}, 2, "lunavex-cli move: --times is given twice"},
         {{"move", "day", "--bogus"}, 2, "lunavex-cli move: unknown argument '--bogus'"},
@@ -203,11 +235,17 @@ TEST(CliTable, LostOutputIsAnError)
 
 TEST(CliTable, ClosedStdoutTakesNoFileOfTheCommand)
 {
-    // With stdout closed the picture file must not receive the display.
-    const std::string path = "/tmp/lunavex_cli_table_moon.png";
+    // With stdout closed the picture file must not receive the display, and
+    // since the output is lost no picture is put in place at all; with the
+    // output written, the picture holds the picture and nothing else.
+    const std::string path = "/tmp/lunavex_cli_table_moon_" + std::to_string(::getpid()) + ".png";
     std::remove(path.c_str());
     const ExecResult r = ExecCli({"show", "--ajd", "2451545", "--moon-picture", path}, Stdout::Closed);
     EXPECT_EQ(r.exitCode, 1);
+    struct stat st {};
+    EXPECT_NE(::stat(path.c_str(), &st), 0);
+    const ExecResult ok = ExecCli({"show", "--ajd", "2451545", "--moon-picture", path});
+    EXPECT_EQ(ok.exitCode, 0);
     const std::string png = ReadFileText(path);
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png.substr(1, 3), "PNG");

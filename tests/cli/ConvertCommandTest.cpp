@@ -75,6 +75,16 @@ TEST(ConvertCommand, OptionsTable)
          "2,451,545.0000 AJD (local = GMT)"},
         {{"5001-10-3-1 QLW 18:00"}, "2002-01-01 CE (Tuesday, January 1, 2002)", "18:00 (local QLW)",
          "5001-10-3-1 QLW 18:00 (local = GMT)"},
+        // A time after a note in parentheses is read; white space of any
+        // kind around the entry (a line copied with its break) is trimmed.
+        {{"2003-12-31 CE (note) 15:55"}, "2003-12-31 CE (Wednesday, December 31, 2003)", "15:55 (local=GMT)",
+         "2003-12-31 CE 15:55 (local = GMT)"},
+        {{"2003-12-31 CE(Wed)9:30"}, "2003-12-31 CE (Wednesday, December 31, 2003)", "09:30 (local=GMT)",
+         "2003-12-31 CE 09:30 (local = GMT)"},
+        {{"2003-12-31 CE 15:55 (local = GMT)\n"}, "2003-12-31 CE (Wednesday, December 31, 2003)",
+         "15:55 (local=GMT)", "2003-12-31 CE 15:55 (local = GMT)"},
+        {{"\t2003-12-31\tCE\r\n"}, "2003-12-31 CE (Wednesday, December 31, 2003)", "12:00 (local=GMT)",
+         "2003-12-31 CE 12:00 (local = GMT)"},
     };
     for (const Case& c : cases) {
         const CliResult r = Convert(c.args);
@@ -118,8 +128,10 @@ TEST(ConvertCommand, RefusalsAndRangeLimits)
          "lunavex-cli convert: Invalid time specification.  Times must be, e.g., 23:50.\n"},
         {{"5001-14-1-1 QLW"}, 1, "lunavex-cli convert: Invalid month value in QLW date.\n"},
         {{""}, 1, "lunavex-cli convert: No date given.\n"},
-        {{"2001-12-31 CE", "--plus", "5-3"}, 1, "lunavex-cli convert: Value for addition or subtraction is invalid.\n"},
-        {{"2001-12-31 CE", "--plus", ""}, 1, "lunavex-cli convert: Value for addition or subtraction is invalid.\n"},
+        // A malformed number of days is a usage mistake, as for every number option.
+        {{"2001-12-31 CE", "--plus", "5-3"}, 2,
+         "lunavex-cli convert: --plus takes a number of days (e.g. 100 or 1.5), not '5-3'\n"},
+        {{"2001-12-31 CE", "--plus", ""}, 2, "lunavex-cli convert: --plus takes a number of days (e.g. 100 or 1.5), not ''\n"},
     };
     for (const Case& c : cases) {
         const CliResult r = Convert(c.args);

@@ -101,8 +101,8 @@ TEST(MoveCommand, RefusalsAndMistakes)
         {{"fortnight"}, 2, "lunavex-cli move: unknown unit 'fortnight' (see lunavex-cli move --help)\n"},
         {{}, 2, "lunavex-cli move: a UNIT is needed, e.g. day or \"1 CE month\" (see lunavex-cli move --help)\n"},
         // A well-formed step count out of range is refused (exit 1), a malformed one is a mistake.
-        {{"day", "--times", "0"}, 1, "lunavex-cli move: --times takes a whole number from 1 to 100000000, not '0'\n"},
-        {{"day", "--times", "x"}, 2, "lunavex-cli move: --times takes a whole number from 1 to 100000000, not 'x'\n"},
+        {{"day", "--times", "0"}, 1, "lunavex-cli move: --times takes a whole number from 1 to 1000000, not '0'\n"},
+        {{"day", "--times", "x"}, 2, "lunavex-cli move: --times takes a whole number from 1 to 1000000, not 'x'\n"},
         {{"day", "--zone", "Mars"}, 2,
          "lunavex-cli move: unknown time zone 'Mars' (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)\n"},
         {{"day", "--from"}, 2, "lunavex-cli move: --from needs a value\n"},

@@ -132,14 +132,60 @@ TEST(SearchCli, JsonTextAndTargetNames)
     EXPECT_TRUE(help.err.empty());
 }
 
-TEST(SearchCli, RangeEndKeepsTheResultsBeforeIt)
+// A run that fails after some results: one line on stderr, exit 1, and
+// nothing on stdout unless --partial asks for the results found before.
+TEST(SearchCli, RangeEndPrintsTheResultsBeforeItOnlyWithPartial)
 {
-    const CliResult r = runCli({"search", "full", "--from", "3912450 AJD", "--count", "5", "--csv"});
-    EXPECT_EQ(r.exitCode, 1);
-    const auto lines = splitLines(r.out);
-    ASSERT_EQ(lines.size(), 3u) << r.out;   // header and the two full moons before 6000-01-01
-    EXPECT_EQ(r.err, "lunavex-cli search: No later full moon found: the search reached 6000-01-01 CE, the end of the "
-                     "supported range.\n");
+    const std::string message = "lunavex-cli search: No later full moon found: the search reached 6000-01-01 CE, the "
+                                "end of the supported range.\n";
+    const CliResult plain = runCli({"search", "full", "--from", "3912450 AJD", "--count", "5", "--csv"});
+    EXPECT_EQ(plain.exitCode, 1);
+    EXPECT_EQ(plain.out, "");
+    EXPECT_EQ(plain.err, message);
+    const CliResult partial = runCli({"search", "full", "--from", "3912450 AJD", "--count", "5", "--csv", "--partial"});
+    EXPECT_EQ(partial.exitCode, 1);
+    const auto lines = splitLines(partial.out);
+    ASSERT_EQ(lines.size(), 3u) << partial.out;   // header and the two full moons before 6000-01-01
+    EXPECT_EQ(partial.err, message);
+    // The help says so.
+    const CliResult help = runCli({"search", "--help"});
+    EXPECT_NE(help.out.find("--partial       when a search fails, still print the results found before it"),
+              std::string::npos);
+    const CliResult all = runCli({"--help"});
+    EXPECT_NE(all.out.find("any error the window would show"), std::string::npos) << all.out;
+    EXPECT_NE(all.out.find("(search\n--partial prints the results found before its error)"), std::string::npos)
+        << all.out;
+}
+
+// Phases within delta T of the turn of a year: each search moves on to the
+// next phase (four different full moons from 2495-12-20; two new moons
+// from 5972-12-20 at Greenwich, where the second used to fail).
+TEST(SearchCli, PhasesAtTheTurnOfAYearMoveOn)
+{
+    const struct {
+        std::vector<std::string> args;
+        size_t results;
+        std::string first;
+    } cases[] = {
+        {{"search", "full", "--from", "2495-12-20 CE", "--count", "4", "--csv"}, 4,
+         "2632705.488187,\"2495-12-31 CE 23:42 (local = GMT)\",0,,\"\""},
+        {{"search", "new", "--count", "2", "--from", "5972-12-20 CE", "--greenwich", "--csv"}, 2,
+         "3902653.273064,\"5972-12-31 CE 18:33 (Greenwich; local = GMT)\",0,,\"\""},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = runCli(c.args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        const auto lines = splitLines(r.out);
+        ASSERT_EQ(lines.size(), c.results + 1) << r.out;
+        EXPECT_EQ(lines[1], c.first);
+        double last = 0;
+        for (size_t i = 1; i < lines.size(); ++i) {
+            const double ajd = std::stod(csvFields(lines[i])[0]);
+            EXPECT_GT(ajd, last + 29.0) << lines[i];
+            last = ajd;
+        }
+    }
 }
 
 TEST(SearchCli, Refusals)

@@ -172,6 +172,36 @@ TEST(ShowCommand, WithoutAnInstantShowsTheClock)
     EXPECT_EQ(time.substr(5), " (local=GMT)");
 }
 
+// Without --ajd the instant is the clock's UTC instant whatever the
+// computer's zone (+05:45, +14:00, -03:30 or -02:30, and a zone the system
+// does not know, read as UTC); the fresh session shows it in GMT.
+TEST(ShowCommand, WithoutAnInstantTheClocksUtcInEveryZone)
+{
+    for (const char* tz : {"Asia/Kathmandu", "Pacific/Kiritimati", "America/St_Johns", "No/Such_Zone"}) {
+        const double before = 2440587.5 + static_cast<double>(std::time(nullptr)) / 86400.0;
+        const ShowRun r = lunavex::cli::test::runCli({"show", "--json"}, std::string("LC_ALL=C TZ=") + tz);
+        const double after = 2440587.5 + static_cast<double>(std::time(nullptr)) / 86400.0;
+        ASSERT_EQ(r.exitCode, 0) << tz << " " << r.err;
+        const std::string marker = "{\"ajd\": ";
+        ASSERT_EQ(r.out.rfind(marker, 0), 0u) << tz;
+        const double ajd = std::strtod(r.out.c_str() + marker.size(), nullptr);
+        EXPECT_GE(ajd, before - 2.0 / 86400) << tz;
+        EXPECT_LE(ajd, after + 2.0 / 86400) << tz;
+        EXPECT_EQ(JsonString(r.out, "time").substr(5), " (local=GMT)") << tz;
+    }
+}
+
+// The instant at a new moon of 5972-12-31 whose phase could not be read:
+// it is shown with its own Moon (a new moon, no light), exit 0.
+TEST(ShowCommand, ANewMoonAtTheTurnOfAYear)
+{
+    const ShowRun r = Show({"--ajd", "3902653.273065", "--greenwich"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(TextValue(r.out, "Phase of Moon, illumination:"), "Dark moon, 0.0%");
+    EXPECT_EQ(TextValue(r.out, "[Lunation] Age of Moon:"), "[49139] 0 days, 0 hrs, 0 mins (0.0%)");
+}
+
 // Mean brightness (r + g + b) / 3 of the pixels of one half of the disc.
 struct DiscHalves {
     double left = 0;

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -166,6 +167,42 @@ TEST_F(ConvertWindow, TypingADateAndEnterShowsItEverywhere)
     EXPECT_EQ(session.log.strPendingLogHeading, "Selection from history");
     EXPECT_TRUE(dialogs.boxes().empty());
     gui::test::Shot(*window, "convert_typed_date.png");
+}
+
+TEST_F(ConvertWindow, APastedLineAndATimeAfterANoteConvert)
+{
+    // A time after a note in parentheses, typed key by key, is the time.
+    TypeAndEnter(QStringLiteral("2003-12-31 CE (note) 15:55"));
+    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_EQ(LabelText(form->lblCommonEraDate[1]), QStringLiteral("2003-12-31 CE (Wednesday, December 31, 2003)"));
+    EXPECT_EQ(LabelText(form->lblTime[1]), QStringLiteral("15:55 (local=GMT)"));
+    TypeAndEnter(QStringLiteral("2003-12-31 CE(Wed)9:30"));
+    EXPECT_EQ(LabelText(form->lblTime[1]), QStringLiteral("09:30 (local=GMT)"));
+
+    // A line copied from the log viewer, with its line break, and a date
+    // with tabs, pasted with Ctrl+V: converted, no message.
+    QLineEdit* edit = Edit(form->txbDate);
+    const struct { QString clip; QString ce; QString time; } pastes[] = {
+        {QStringLiteral("2001-12-31 CE 18:00 (local = GMT)\n"), QStringLiteral("2001-12-31 CE (Monday, December 31, 2001)"),
+         QStringLiteral("18:00 (local=GMT)")},
+        {QStringLiteral("\t2002-01-01\tCE\t"), QStringLiteral("2002-01-01 CE (Tuesday, January 1, 2002)"),
+         QStringLiteral("12:00 (local=GMT)")},
+    };
+    for (const auto& p : pastes) {
+        QApplication::clipboard()->setText(p.clip);
+        edit->setFocus();
+        edit->selectAll();
+        Key(edit, Qt::Key_Backspace);
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(edit, &paste);
+        QApplication::processEvents();
+        Key(edit, Qt::Key_Return);
+        EXPECT_TRUE(dialogs.boxes().empty()) << p.clip.toStdString() << " gave "
+                                             << (dialogs.boxes().empty() ? "" : dialogs.last()->text);
+        EXPECT_EQ(LabelText(form->lblCommonEraDate[1]), p.ce) << p.clip.toStdString();
+        EXPECT_EQ(LabelText(form->lblTime[1]), p.time) << p.clip.toStdString();
+    }
+    gui::test::Shot(*window, "convert_pasted_line.png");
 }
 
 TEST_F(ConvertWindow, ARefusedEntryShowsARealMessageBox)

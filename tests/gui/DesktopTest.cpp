@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -110,6 +112,32 @@ TEST_F(Desktop, F1OpensTheHelpWhichOpensTheCredits)
     Click(help->helpWindow.widgetFor(help->form.cmdClose));
     EXPECT_FALSE(help->helpWindow.isVisible());
     EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// The help's time zone section, scrolled to as the user reads it: the zone
+// choice keeps the clock time, "Now" is the clock's UTC moment.
+TEST_F(Desktop, TheHelpSaysWhatTheZoneAndNowDo)
+{
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    QApplication::processEvents();
+    ASSERT_TRUE(help->helpWindow.isVisible());
+    auto* text = qobject_cast<QPlainTextEdit*>(help->helpWindow.widgetFor(help->form.txbText));
+    ASSERT_NE(text, nullptr);
+    const QString plain = text->toPlainText();
+    EXPECT_FALSE(plain.contains(QStringLiteral("keeps the moment")));
+    EXPECT_TRUE(plain.contains(QStringLiteral("the zone chosen only decides how it is shown")));
+    EXPECT_TRUE(plain.contains(QStringLiteral("The history and the log are not\nsaved.")));
+    QTextCursor end = text->textCursor();
+    end.movePosition(QTextCursor::End);
+    text->setTextCursor(end);
+    text->ensureCursorVisible();
+    QTextCursor at = text->document()->find(QStringLiteral("TIME ZONE, LOCAL AND GREENWICH"));
+    ASSERT_FALSE(at.isNull());
+    text->setTextCursor(at);
+    text->ensureCursorVisible();
+    QApplication::processEvents();
+    EXPECT_GT(text->verticalScrollBar()->value(), 0);
+    gui::test::Shot(help->helpWindow, "help_time_zone.png");
 }
 
 TEST_F(Desktop, CtrlQQuits)

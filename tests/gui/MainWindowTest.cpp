@@ -98,6 +98,34 @@ TEST_F(MainWindow, ShowsTheClocksInstantAndFollowsClicks)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
+// "Now" pressed through its button in GMT + 05:30, the computer's clock
+// faked to 09:38:57 UTC in a system zone of +05:45: the instant is the
+// clock's UTC instant, shown at 15:08 local time; Greenwich shows 09:38.
+TEST_F(MainWindow, NowInGmtPlus0530ShowsTheClocksUtcInstant)
+{
+    clock.setUtc({2026, 12, 13, 9, 38, 57}, 345);
+    auto* zones = qobject_cast<QComboBox*>(window->widgetFor(form->cboTimeZone));
+    ASSERT_NE(zones, nullptr);
+    zones->setCurrentIndex(35);   // GMT + 05:30, as the user picks it from the list
+    emit zones->activated(35);
+    QApplication::processEvents();
+    ASSERT_EQ(session.TimeZoneIndex, 35);
+    ShowInstant(session, form->services(), 2451545.0);
+    QApplication::processEvents();
+    Click(window->widgetFor(form->cmdNow));
+    const double utc = 2461387.5 + (9 * 3600 + 38 * 60 + 57) / 86400.0;   // 2026-12-13 09:38:57 UTC
+    EXPECT_TRUE(session.ClockRunning);
+    EXPECT_DOUBLE_EQ(session.instant.jd, utc);
+    EXPECT_EQ(Text(form->lblTime[1]), QStringLiteral("15:08 (local)"));
+    EXPECT_EQ(Text(form->lblCommonEraDate[1]), QStringLiteral("2026-12-13 CE (Sunday, December 13, 2026)"));
+    EXPECT_EQ(Text(form->lblAstronomicalJulianDate[1]), QStringLiteral("2,461,387.9020 AJD"));
+    gui::test::Shot(*window, "now_gmt_plus_0530.png");
+    Click(window->widgetFor(form->optGreenwich));
+    EXPECT_EQ(Text(form->lblTime[1]), QStringLiteral("09:38 (GMT)"));
+    EXPECT_DOUBLE_EQ(session.instant.jd, utc);
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
 TEST_F(MainWindow, FollowsTheClockOnQtTimers)
 {
     // The real timer service; message boxes stay fake.

@@ -2,10 +2,15 @@
 // a second run from the same data folder shows the same zone, scale,
 // instant, entry calendar and log choices; "Reset" asks its question.
 #include "session/SavedState.h"
+#include "session/TimeOps.h"
 #include "tests/gui/MainWindowHarness.h"
 #include "tests/gui/TestApp.h"
 
+#include "gui/QtServices.h"
+
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -14,7 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -70,7 +79,10 @@ TEST(SavedStateWindow, SaveInOneRunRestoreInTheNext)
     }
     ProgramRun second(path);
     EXPECT_FALSE(second.session.ClockRunning);
-    EXPECT_DOUBLE_EQ(second.session.instant.jd, savedInstant);
+    // The file holds the instant to 15 significant digits.
+    char savedText[64];
+    std::snprintf(savedText, sizeof savedText, "%.15g", savedInstant);
+    EXPECT_DOUBLE_EQ(second.session.instant.jd, std::strtod(savedText, nullptr));
     EXPECT_EQ(qobject_cast<QComboBox*>(second.W(second.form->cboTimeZone))->currentText(), QStringLiteral("GMT + 05:30"));
     EXPECT_TRUE(qobject_cast<QRadioButton*>(second.W(second.form->optGreenwich))->isChecked());
     EXPECT_TRUE(qobject_cast<QCheckBox*>(second.W(second.form->chkLog))->isChecked());
@@ -82,16 +94,74 @@ TEST(SavedStateWindow, SaveInOneRunRestoreInTheNext)
 
     gui::test::Shot(*second.window, "saved_state_restored.png");
 
-    // Reset, answered Yes, back to a first start's choices in the computer's zone.
+    // Reset, answered Yes, back to a first start's choices; the zone stays
+    // as it is and "Now" shows the clock's instant in it.
     second.dialogs.queueAnswer(ui::MsgBoxAnswer::Yes);
     Click(second.W(second.form->cmdReset));
     EXPECT_EQ(second.dialogs.last()->text, "Reset log preferences also?");
     EXPECT_FALSE(qobject_cast<QRadioButton*>(second.W(second.form->optGreenwich))->isChecked());
     EXPECT_FALSE(qobject_cast<QCheckBox*>(second.W(second.form->chkLog))->isChecked());
-    EXPECT_EQ(qobject_cast<QComboBox*>(second.W(second.form->cboTimeZone))->currentText(), QStringLiteral("GMT"));
+    EXPECT_EQ(qobject_cast<QComboBox*>(second.W(second.form->cboTimeZone))->currentText(),
+              QStringLiteral("GMT + 05:30"));
     EXPECT_TRUE(second.session.ClockRunning);
+    EXPECT_DOUBLE_EQ(second.session.instant.jd, AjdOfNow(second.clock));
     EXPECT_EQ(second.session.EntryCalendarIndex, CalCE);
     std::filesystem::remove_all(folder);
+}
+
+TEST(SavedStateWindow, SaveSaysWhichPathIsWrong)
+{
+    // The maker's folder in XDG_CONFIG_HOME is a regular file: the start
+    // finds no path (as the program's start does), and "Save state" says
+    // what is wrong with which path in a real message box.
+    const std::filesystem::path config = std::filesystem::temp_directory_path() / "lunavex-gui-state-xdg";
+    std::filesystem::remove_all(config);
+    std::filesystem::create_directories(config);
+    std::ofstream(config / "Quorin Systems") << "not a folder";
+    const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedXdg = oldXdg ? oldXdg : "";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    std::string problem;
+    const std::string path = UserDataFilePath(&problem);
+    if (oldXdg)
+        setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(path, "");
+
+    gui::test::testApp("gui_SavedStateWindowTest");
+    gui::QtDialogs qtDialogs;
+    gui::test::MainWindowHarness run;
+    run.Open({.dialogs = &qtDialogs, .services = [&](MainServices& services) {
+                  services.stateFilePath = path;
+                  services.stateFilePathProblem = problem;
+              }});
+    QString title, text;
+    bool seen = false;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(20, answer);
+            return;
+        }
+        seen = true;
+        title = box->windowTitle();
+        text = box->text();
+        gui::test::Shot(*box, "saved_state_no_folder_message.png");
+        box->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(20, answer);
+    auto* save = qobject_cast<QPushButton*>(run.W(run.form->cmdSaveState));
+    ASSERT_NE(save, nullptr);
+    Click(save);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(title, QStringLiteral("Save state"));
+    EXPECT_EQ(text.toStdString(), "Error when attempting to save the state: the folder for the program's data cannot "
+                                  "be made: " +
+                                      (config / "Quorin Systems").string() + " is a file, not a folder");
+    EXPECT_TRUE(save->isEnabled());
+    run.Close();
+    std::filesystem::remove_all(config);
 }
 
 } // namespace

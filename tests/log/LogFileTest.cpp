@@ -2,6 +2,7 @@
 // file, and "Save as..." that writes the whole file or leaves the older one
 // whole.
 #include "log/LogFile.h"
+#include "tests/support/SmallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -69,5 +71,40 @@ TEST(LogFile, AFailedSaveLeavesTheOlderFileWhole)
     EXPECT_EQ(SaveTextFile(file.string(), text, text.size()), "");
     EXPECT_EQ(ReadFile(file), text);
     EXPECT_EQ(FilesIn(folder), 1);
+    fs::remove_all(folder);
+}
+
+TEST(LogFile, SaveAsOnAFullDiskLeavesTheOlderFileWhole)
+{
+    lunavex::testing::SmallDisk disk("log");
+    if (!disk.available())
+        GTEST_SKIP() << "mounting a small file system needs the superuser";
+    const fs::path file = disk.root() / "log.txt";
+    const std::string older = "an older log\n";
+    std::ofstream(file, std::ios::binary) << older;
+    ASSERT_TRUE(disk.fill());
+    const std::string failure = SaveTextFile(file.string(), std::string(100000, 'x'));
+    EXPECT_EQ(failure, "Cannot save the log to \"" + file.string() + "\": No space left on device.");
+    EXPECT_EQ(ReadFile(file), older);
+    EXPECT_EQ(disk.files(), std::vector<std::string>{"log.txt"});   // no temporary file
+}
+
+TEST(LogFile, SaveAsFollowsALinkKeepsTheModeAndRefusesAReadOnlyFile)
+{
+    const fs::path folder = fs::temp_directory_path() / ("lunavex_logfile_link_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "real.txt", std::ios::binary) << "old";
+    fs::permissions(folder / "real.txt", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(folder / "real.txt", folder / "log.txt");
+    EXPECT_EQ(SaveTextFile((folder / "log.txt").string(), "new"), "");
+    EXPECT_TRUE(fs::is_symlink(folder / "log.txt"));
+    EXPECT_EQ(ReadFile(folder / "real.txt"), "new");
+    EXPECT_EQ(fs::status(folder / "real.txt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(folder / "real.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(SaveTextFile((folder / "log.txt").string(), "newer"),
+              "Cannot save the log to \"" + (folder / "log.txt").string() + "\": the file is read-only.");
+    EXPECT_EQ(ReadFile(folder / "real.txt"), "new");
     fs::remove_all(folder);
 }

@@ -44,19 +44,64 @@ TEST_F(MainFixture, AjdToCjdAndBackWithTheWindowsSettings)
     EXPECT_DOUBLE_EQ(AjdToCjd(session, 2451545.0), 2451545.5);
 }
 
-TEST_F(MainFixture, AjdOfNowReadsTheClockInTheChosenZone)
+TEST_F(MainFixture, AjdOfNowIsTheClocksUtcInstant)
 {
     frmMain& f = Start();
     clock.set({2000, 1, 1, 0, 0, 0});
-    EXPECT_DOUBLE_EQ(AjdOfNow(session, clock), 2451544.5);
+    EXPECT_DOUBLE_EQ(AjdOfNow(clock), 2451544.5);
+    // A system zone an hour east: the local reading is 01:00, the instant the same.
+    clock.setUtc({2000, 1, 1, 0, 0, 0}, 60);
+    EXPECT_EQ(clock.now(), (shell::LocalDateTime{2000, 1, 1, 1, 0, 0}));
+    EXPECT_DOUBLE_EQ(AjdOfNow(clock), 2451544.5);
+    // The zone and scale chosen in the window do not enter.
     f.cboTimeZone.setListIndex(kZonePlus0100);
-    EXPECT_DOUBLE_EQ(AjdOfNow(session, clock), 2451544.5 - 60.0 / 1440);
-    // The same with Greenwich shown: the clock still runs in the chosen zone.
     f.optGreenwich.setValue(true);
-    EXPECT_DOUBLE_EQ(AjdOfNow(session, clock), 2451544.5 - 60.0 / 1440);
-    clock.set({-3200, 1, 1, 23, 59, 59});
-    f.cboTimeZone.setListIndex(24);
-    EXPECT_NEAR(AjdOfNow(session, clock), CivilToJdn(-3200, 1, 1) + 0.5 - 1.0 / 86400, 1e-6);
+    EXPECT_DOUBLE_EQ(AjdOfNow(clock), 2451544.5);
+    clock.setUtc({-3200, 1, 1, 23, 59, 59}, 0);
+    EXPECT_NEAR(AjdOfNow(clock), CivilToJdn(-3200, 1, 1) + 0.5 - 1.0 / 86400, 1e-6);
+}
+
+// "Now" with the system's zone at +05:45 (Kathmandu), +14:00 (Kiritimati),
+// -03:30 (St John's in winter) and GMT (what the system reports for a TZ it
+// does not know): the first start picks the list's nearest zone, and the
+// instant is the clock's UTC instant in every case; the time line shows it
+// in the chosen zone. Choosing GMT + 05:30 and pressing Now shows the same
+// instant again, its time line in that zone.
+TEST_F(MainFixture, NowIsTheUtcInstantInEverySystemZone)
+{
+    const shell::LocalDateTime utc{2026, 12, 13, 9, 38, 57};
+    const double expected = CivilToJdn(2026, 12, 13) - 0.5 + (9 * 3600 + 38 * 60 + 57) / 86400.0;
+    const struct {
+        int systemMinutes;
+        int zoneIndex;
+        const char* timeLine;
+    } cases[] = {
+        {345, 36, "15:38 (local)"},      // GMT + 06:00, the nearest entry
+        {840, 48, "21:38 (local)"},      // GMT + 12:00, the list's last
+        {-210, 17, "06:08 (local)"},     // GMT - 03:30
+        {0, 24, "09:38 (local=GMT)"},
+    };
+    for (const auto& c : cases) {
+        form.reset();
+        session = Session{};
+        clock.setUtc(utc, c.systemMinutes);
+        frmMain& f = Start();
+        EXPECT_EQ(f.cboTimeZone.listIndex(), c.zoneIndex) << c.systemMinutes;
+        EXPECT_DOUBLE_EQ(session.instant.jd, expected) << c.systemMinutes;
+        EXPECT_EQ(TimeLine(), c.timeLine) << c.systemMinutes;
+        EXPECT_EQ(Value(CalCE).substr(0, 13), "2026-12-13 CE") << c.systemMinutes;
+
+        f.cboTimeZone.userSelect(kZonePlus0530);
+        EXPECT_DOUBLE_EQ(session.instant.jd, expected) << c.systemMinutes;   // the now mode keeps the clock's
+        ShowInstant(2451545.0);
+        f.cmdNow.userClick();
+        EXPECT_DOUBLE_EQ(session.instant.jd, expected) << c.systemMinutes;
+        EXPECT_EQ(TimeLine(), "15:08 (local)") << c.systemMinutes;
+        f.optGreenwich.userClick();
+        EXPECT_EQ(TimeLine(), "09:38 (GMT)") << c.systemMinutes;
+        f.optLocal.userClick();
+        EXPECT_TRUE(dialogs.boxes().empty());
+    }
 }
 
 TEST_F(MainFixture, ZoneChangeMovesTheInstantLocal)
@@ -176,9 +221,11 @@ TEST_F(MainFixture, NowModeTimeLineForms)
     EXPECT_EQ(TimeLine(), "03:00 (local=GMT)");
     f.lblQuorinLWCDate.heading().userClick();
     EXPECT_EQ(TimeLine(), "21:00 (local QLW)");
+    // The clock reads 03:00 UTC: 04:00 in GMT + 01:00, 03:00 at Greenwich.
     f.cboTimeZone.userSelect(kZonePlus0100);
+    EXPECT_EQ(TimeLine(), "22:00 (local QLW)");
     f.optGreenwich.userClick();
-    EXPECT_EQ(TimeLine(), "20:00 (Greenwich QLW)");
+    EXPECT_EQ(TimeLine(), "21:00 (Greenwich QLW)");
     f.lblCommonEraDate.heading().userClick();
-    EXPECT_EQ(TimeLine(), "02:00 (GMT)");
+    EXPECT_EQ(TimeLine(), "03:00 (GMT)");
 }

@@ -59,14 +59,16 @@ TEST_F(MainFixture, SaveStateAndResetButtons)
     ASSERT_NE(dialogs.last(), nullptr);
     EXPECT_EQ(dialogs.last()->title, "Save state");
     EXPECT_TRUE(f.cmdSaveState.enabled());
-    // Reset answered No: the choices go back, the zone is the computer's (GMT here).
+    // Reset answered No: the choices go back, the zone stays as it is, and
+    // "Now" shows the clock's UTC instant.
     f.optGreenwich.userClick();
     f.optMoveDirection[1].userClick();
     dialogs.queueAnswer(ui::MsgBoxAnswer::No);
     f.cmdReset.userClick();
     EXPECT_TRUE(f.optLocal.value());
     EXPECT_TRUE(f.optMoveDirection[0].value());
-    EXPECT_EQ(f.cboTimeZone.listIndex(), 24);
+    EXPECT_EQ(f.cboTimeZone.listIndex(), 30);
     EXPECT_EQ(f.optLocal.foreColour(), HighlightColourValue);
     EXPECT_TRUE(session.ClockRunning);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451545.0);   // the clock: 2000-01-01 12:00 UTC
 }

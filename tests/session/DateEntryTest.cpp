@@ -74,14 +74,31 @@ TEST(DateEntry, GrammarTable)
         {"2003-12-31 CE (AJD)", 0, ce20031231, CalCE},
         {"2,451,545 AJD (note: x)", 0, 2451545.0, CalAJD},
         {"2003-12-31(x) CE", 6, 0, 0},
+        // ... but a time after the note is read, never replaced by noon.
+        {"2003-12-31 CE (note) 15:55", 0, CeAjd(2003, 12, 31, 15, 55), CalCE},
+        {"2003-12-31 CE(Wed)9:30", 0, CeAjd(2003, 12, 31, 9, 30), CalCE},
+        {"2003-12-31 CE (Wed) 9:30 (local = GMT)", 0, CeAjd(2003, 12, 31, 9, 30), CalCE},
+        {"2003-12-31 CE (a) (b) 15:55", 0, CeAjd(2003, 12, 31, 15, 55), CalCE},
+        {"2003-12-31 CE (note 15:55", 0, ce20031231, CalCE},   // a note without its ")" runs to the end
+        {"2003-12-31 CE (note) x", 2, 0, 0},
+        {"2003-12-31 CE (note) 15:555", 4, 0, 0},
+        {"2451545 AJD (note) 12:00", 3, 0, 0},
+        // White space of any kind around the entry is trimmed (a line copied
+        // from the log with its break, a pasted tab); a tab within is a blank.
+        {"2003-12-31 CE\n", 0, ce20031231, CalCE},
+        {"2003-12-31 CE\r\n", 0, ce20031231, CalCE},
+        {"\t 2003-12-31 CE 15:55\t\r\n", 0, CeAjd(2003, 12, 31, 15, 55), CalCE},
+        {"2003-12-31\tCE", 0, ce20031231, CalCE},
+        {"\v\f2,451,545 AJD\n", 0, 2451545.0, CalAJD},
         // Refusals with their codes.
         {"", 1, 0, 0},
         {"   ", 1, 0, 0},
         {",,", 1, 0, 0},
         {"CE 2003-12-31", 1, 0, 0},
         {"x2003-12-31 CE", 1, 0, 0},
-        {"2003-12-31\tCE", 1, 0, 0},
-        {"2003-12-31 CE\n", 1, 0, 0},
+        {"\r\n", 1, 0, 0},
+        {"2003-12-31 CE\n15:55", 1, 0, 0},   // a line break within is no date
+        {"2003-12-31\x01 CE", 1, 0, 0},
         {"2003-12-31 15:55", 2, 0, 0},
         {"2003-12-31CEX", 2, 0, 0},
         {"2003-12-31 XY", 2, 0, 0},

@@ -6,6 +6,7 @@
 #include "session/History.h"
 #include "session/HistoryRestore.h"
 #include "session/Redraw.h"
+#include "session/Search.h"
 #include "session/TimeOps.h"
 
 #include "astro/MoonGateway.h"
@@ -209,4 +210,72 @@ TEST_F(Restore, AnEclipseEntryShowsItsReport)
     ASSERT_EQ(RestoreFromHistory(session, services, plain), RestoreOutcome::Restored);
     EXPECT_EQ(view.eclipseLabel, "");
     EXPECT_EQ(session.log.strPendingLogExtra, "");
+}
+
+// A total lunar eclipse found (2025-03-14), then a day after it picked from
+// the history: the report is shown (the full moon reached is the eclipse),
+// and "Eclipse in same saros series" walks that eclipse's series, next and
+// previous, one saros (223 lunations) away.
+TEST_F(Restore, SameSarosWalksTheSeriesOfTheReportShown)
+{
+    session.Greenwich = false;
+    session.TimeZoneIndex = TimeZoneGmtIndex;
+    session.AppliedTimeZoneMinutes = 0;
+    session.EntryText = "2025-03-01 CE";
+    session.TargetIndex = 8;   // total lunar eclipse
+    session.SearchPrevious = false;
+    const SearchResult found = Search(session, services);
+    ASSERT_EQ(found.status, SearchStatus::Found) << found.message;
+    ASSERT_EQ(found.eclipseType, 10);
+    EXPECT_NEAR(found.ajd, 2460748.79, 0.01);   // 2025-03-14 06:58 UT
+    const int32_t lunation = session.search.lunation;
+
+    for (bool previous : {false, true}) {
+        const int16_t dayAfter = MoveOn(Record(found.ajd + 1.5, false, TimeZoneGmtIndex, CalCE));
+        ASSERT_GE(dayAfter, 0);
+        ASSERT_EQ(RestoreFromHistory(session, services, dayAfter), RestoreOutcome::Restored);
+        ASSERT_NE(session.shown.eclipseReport, "");
+        ASSERT_NE(session.shown.eclipseReport.find("Total lunar eclipse"), std::string::npos)
+            << session.shown.eclipseReport;
+        session.TargetIndex = TargetSameSarosIndex;
+        session.SearchPrevious = previous;
+        const SearchResult same = Search(session, services);
+        ASSERT_EQ(same.status, SearchStatus::Found) << same.message;
+        EXPECT_EQ(same.saros, found.saros);
+        EXPECT_EQ(session.search.lunation, lunation + (previous ? -SarosLunations : SarosLunations));
+        EXPECT_NEAR(same.ajd, found.ajd + (previous ? -6585.32 : 6585.32), 0.5);
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// Entries at the ends of the range, shown in zones whose minute rounds the
+// instant outward: the restored instant stays inside -3200 .. 6000, at the
+// bound the minute stands for.
+TEST_F(Restore, AnEntryAtAnEndOfTheRangeStaysInsideIt)
+{
+    struct Case {
+        double ajd;
+        bool greenwich;
+        int16_t zone;
+    };
+    const Case cases[] = {
+        {EarliestAjdValue, false, 25},    // GMT + 00:30
+        {EarliestAjdValue, false, 23},    // GMT - 00:30
+        {EarliestAjdValue, false, 35},    // GMT + 05:30
+        {EarliestAjdValue + 0.2 / 1440, true, 24},
+        {LatestAjdValue, false, 25},
+        {LatestAjdValue, false, 11},      // GMT - 06:30
+        {LatestAjdValue - 0.2 / 1440, true, 24},
+    };
+    for (const Case& c : cases) {
+        for (int16_t cal : {CalCE, CalJC, CalCJD}) {
+            const int16_t index = MoveOn(Record(c.ajd, c.greenwich, c.zone, cal));
+            ASSERT_GE(index, 0);
+            const std::string text = session.history.entries[static_cast<size_t>(index)].text;
+            ASSERT_EQ(RestoreFromHistory(session, services, index), RestoreOutcome::Restored) << text;
+            EXPECT_GE(session.instant.jd, EarliestAjdValue) << text;
+            EXPECT_LE(session.instant.jd, LatestAjdValue) << text;
+            EXPECT_NEAR(session.instant.jd, c.ajd, 1.0 / 1440) << text;
+        }
+    }
 }

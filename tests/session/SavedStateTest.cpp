@@ -11,10 +11,15 @@
 #include "tests/session/SavedStateSample.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/FakeUi.h"
+#include "tests/support/SmallDisk.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <vector>
 #include <fstream>
 #include <sstream>
 
@@ -172,8 +177,11 @@ TEST_F(SavedStateFiles, FilesThatRestoreNothing)
         {"instant not a number", "x2452275" + GoodFile.substr(GoodFile.find('\r'))},
         {"entry calendar 9", "2452275.25\r\n9" + GoodFile.substr(GoodFile.find("\r\n0\r\n0\r\n0"))},
         {"zone 49", "2452275.25\r\n2\r\n0\r\n0\r\n0\r\n-1\r\n8\r\n11\r\n49" + GoodFile.substr(GoodFile.find("\r\n3\r\n1\r\n1"))},
-        {"report not quoted", "2452275.25\r\n2\r\n0\r\n0\r\n0\r\n-1\r\n8\r\n11\r\n35\r\n3\r\n1\r\n1\r\nTotal\r\n" +
-                                  GoodFile.substr(GoodFile.find("\"Looking"))},
+        // (An unquoted report is read to the end of its line: one that holds
+        // a quote cannot be a report of ours.)
+        {"report not quoted, holding a quote",
+         "2452275.25\r\n2\r\n0\r\n0\r\n0\r\n-1\r\n8\r\n11\r\n35\r\n3\r\n1\r\n1\r\nTotal \"x\r\n" +
+             GoodFile.substr(GoodFile.find("\"Looking"))},
         {"over-long item", "2452275.25\r\n2\r\n0\r\n0\r\n0\r\n-1\r\n8\r\n11\r\n35\r\n3\r\n1\r\n1\r\n\"" +
                                std::string(SavedStateItemMaxBytes + 1, 'x') + "\"\r\n" +
                                GoodFile.substr(GoodFile.find("\"Looking"))},
@@ -217,6 +225,128 @@ TEST_F(SavedStateFiles, LineEndsAndTheSarosTarget)
     saros.replace(saros.find("\r\n11\r\n"), 6, "\r\n13\r\n");
     ASSERT_TRUE(ParseSavedState(saros, a));
     EXPECT_EQ(a.target, TargetEclipseIndex);
+}
+
+// Files that the file's reading rules read with every value in range: each
+// restores, with the value the rule reads.
+TEST_F(SavedStateFiles, FilesTheReadingRulesAccept)
+{
+    // The good file with item N (1-based) replaced by text.
+    auto withItem = [](int item, const std::string& text) {
+        std::string bytes = GoodFile;
+        size_t at = 0;
+        for (int n = 1; n < item; ++n)
+            at = bytes.find('\n', bytes[at] == '"' ? bytes.find('"', at + 1) : at) + 1;
+        size_t end = bytes[at] == '"' ? bytes.find('"', at + 1) + 1 : at;
+        end = bytes.find("\r\n", end);
+        return bytes.replace(at, end - at, text);
+    };
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::function<bool(const Session&)> check;
+    } cases[] = {
+        {"item 11 'x' (read as text, not used)", withItem(11, "x"), [](const Session& s) { return !s.Repeatedly; }},
+        {"item 11 empty", withItem(11, ""), [](const Session& s) { return !s.Repeatedly; }},
+        {"item 12 '1 ' (trailing blank)", withItem(12, "1 "), [](const Session& s) { return s.blnLogResults; }},
+        {"item 12 ' 1'", withItem(12, " 1"), [](const Session& s) { return s.blnLogResults; }},
+        {"item 12 '0x'", withItem(12, "0x"), [](const Session& s) { return !s.blnLogResults; }},
+        {"item 12 '1.0'", withItem(12, "1.0"), [](const Session& s) { return s.blnLogResults; }},
+        {"item 16 '0abc' (leading number)", withItem(16, "0abc"),
+         [](const Session& s) { return !s.log.preferences.calendars[CalCE]; }},
+        {"item 16 '1abc'", withItem(16, "1abc"), [](const Session& s) { return s.log.preferences.calendars[CalCE]; }},
+        {"item 16 'abc' (no number: 0)", withItem(16, "abc"),
+         [](const Session& s) { return !s.log.preferences.calendars[CalCE]; }},
+        {"item 26 '+1'", withItem(26, "+1"), [](const Session& s) { return s.log.preferences.calendars[CalQLW]; }},
+        {"item 14 unquoted (to the end of its line)", withItem(14, "Looking for something?"),
+         [](const Session& s) { return s.MonthCalendarIndex == 3; }},
+        {"item 14 unquoted, any text", withItem(14, "anything \"at all"),
+         [](const Session& s) { return s.MonthCalendarIndex == 3; }},
+        {"item 2 ' 2 ' (a number read as a number: blanks around it)", withItem(2, " 2 "),
+         [](const Session& s) { return s.EntryCalendarIndex == CalARC; }},
+        {"item 13 unquoted (one line)", withItem(13, "Total solar eclipse"),
+         [](const Session& s) { return s.shown.eclipseReport == "Total solar eclipse"; }},
+    };
+    for (const auto& c : cases) {
+        WriteFile(file, c.bytes);
+        Session s;
+        EXPECT_TRUE(RestoreSavedState(s, services, file.string())) << c.name << "\n" << c.bytes;
+        EXPECT_TRUE(c.check(s)) << c.name;
+        EXPECT_DOUBLE_EQ(s.instant.jd, 2452275.25) << c.name;
+        EXPECT_EQ(s.TimeZoneIndex, 35) << c.name;
+    }
+    // The rule reads the value, and the range is still checked: these still
+    // restore nothing.
+    for (const auto& [item, text] : std::vector<std::pair<int, std::string>>{
+             {12, "2 "}, {12, "-1"}, {12, "0.5"}, {16, "2abc"}, {26, "99999999999999999999"}, {2, "\"2\""}, {2, "2x"}, {13, "Total \"solar"}}) {
+        WriteFile(file, withItem(item, text));
+        Session s;
+        EXPECT_FALSE(RestoreSavedState(s, services, file.string())) << item << " '" << text << "'";
+        EXPECT_TRUE(s.history.entries.empty());
+    }
+}
+
+TEST_F(SavedStateFiles, NoRegularFileRestoresNothingAndNeverWaits)
+{
+    // A FIFO (or a link to one) at the state path: nobody writes into it,
+    // so an open that waits would wait for ever. A folder and a device too.
+    const std::filesystem::path fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(fifo, folder / "link-to-fifo");
+    std::filesystem::create_directories(folder / "a folder");
+    for (const std::string path : {fifo.string(), (folder / "link-to-fifo").string(), (folder / "a folder").string(),
+                                   std::string("/dev/zero"), std::string("/dev/null")}) {
+        Session s;
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_FALSE(RestoreSavedState(s, services, path)) << path;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << path;
+        EXPECT_TRUE(s.history.entries.empty()) << path;
+    }
+    EXPECT_TRUE(dialogs.boxes().empty());
+    // A link to a good file is read.
+    WriteFile(folder / "good", GoodFile);
+    std::filesystem::create_symlink(folder / "good", folder / "link-to-good");
+    EXPECT_TRUE(RestoreSavedState(session, services, (folder / "link-to-good").string()));
+}
+
+TEST_F(SavedStateFiles, SaveKeepsALinkItsModeAndRefusesAReadOnlyFile)
+{
+    session.instant.jd = 2451545.0;
+    std::filesystem::create_directories(folder / "dotfiles");
+    WriteFile(folder / "dotfiles" / "lunavex.usr", GoodFile);
+    ::chmod((folder / "dotfiles" / "lunavex.usr").c_str(), 0600);
+    std::filesystem::create_symlink(folder / "dotfiles" / "lunavex.usr", file);
+    ASSERT_TRUE(SaveState(session, services, file.string()));
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(ReadFile(folder / "dotfiles" / "lunavex.usr"), FormatSavedState(CaptureState(session)));
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // A read-only state file: a message, the file as it was.
+    ::chmod((folder / "dotfiles" / "lunavex.usr").c_str(), 0444);
+    const std::string before = ReadFile(file);
+    session.instant.jd = 2451546.0;
+    EXPECT_FALSE(SaveState(session, services, file.string()));
+    ASSERT_NE(dialogs.last(), nullptr);
+    EXPECT_EQ(dialogs.last()->text, "Error when attempting to save the state: the file is read-only");
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(view.saveEnabled, 1);
+}
+
+TEST_F(SavedStateFiles, AFullDiskLeavesTheLastGoodFile)
+{
+    lunavex::testing::SmallDisk disk("state");
+    if (!disk.available())
+        GTEST_SKIP() << "mounting a small file system needs the superuser";
+    const std::filesystem::path onDisk = disk.root() / "lunavex.usr";
+    WriteFile(onDisk, GoodFile);
+    ASSERT_TRUE(disk.fill());
+    session.instant.jd = 2451545.0;
+    session.shown.eclipseReport = std::string(3000, 'r');   // more than any page left
+    EXPECT_FALSE(SaveState(session, services, onDisk.string()));
+    ASSERT_NE(dialogs.last(), nullptr);
+    EXPECT_EQ(dialogs.last()->text, "Error when attempting to save the state: No space left on device");
+    EXPECT_EQ(ReadFile(onDisk), GoodFile);
+    EXPECT_EQ(disk.files(), std::vector<std::string>{"lunavex.usr"});   // no temporary file
 }
 
 TEST_F(SavedStateFiles, AFailedSaveLeavesTheLastGoodFile)
@@ -328,6 +458,32 @@ TEST(SavedStateFolder, TheFileLivesInTheMakersFolderOrNowhere)
     std::ofstream(base / "file") << "x";
     setenv("XDG_CONFIG_HOME", (base / "file").string().c_str(), 1);
     EXPECT_EQ(UserDataFilePath(), "");
+    // ... and the problem names the path that is wrong and what is wrong
+    // with it: the data folder itself, or the maker's folder in it.
+    std::filesystem::create_directories(base / "config");
+    std::ofstream(base / "config" / "Quorin Systems") << "x";
+    const struct { std::filesystem::path xdg; std::string problem; } cases[] = {
+        {base / "file", "the folder for the program's data cannot be made: " + (base / "file").string() +
+                            " is a file, not a folder"},
+        {base / "config", "the folder for the program's data cannot be made: " +
+                              (base / "config" / "Quorin Systems").string() + " is a file, not a folder"},
+    };
+    for (const auto& c : cases) {
+        setenv("XDG_CONFIG_HOME", c.xdg.string().c_str(), 1);
+        std::string problem;
+        EXPECT_EQ(UserDataFilePath(&problem), "");
+        EXPECT_EQ(problem, c.problem);
+        // Save says so.
+        lunavex::testing::QuietSessionView view;
+        ui::FakeDialogs dialogs;
+        shell::FakeClock clock{shell::LocalDateTime{2026, 12, 12, 9, 30, 0}};
+        shell::FixedNumberSettings numbers;
+        Session session;
+        SessionServices services{&view, &dialogs, &clock, &numbers, nullptr, nullptr, nullptr};
+        EXPECT_FALSE(SaveState(session, services, "", problem));
+        ASSERT_NE(dialogs.last(), nullptr);
+        EXPECT_EQ(dialogs.last()->text, "Error when attempting to save the state: " + c.problem);
+    }
     if (oldXdg)
         setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
     else

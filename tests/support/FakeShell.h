@@ -21,6 +21,15 @@ public:
     void setUtcOffsetMinutes(int minutes) { offsetMinutes_ = minutes; }
     // t must be a valid Gregorian date and time.
     void set(const LocalDateTime& t) { now_ = t; }
+    // The clock at the UTC instant utc in a system zone offsetMinutes east
+    // of Greenwich: the local reading is utc + offset.
+    void setUtc(const LocalDateTime& utc, int offsetMinutes)
+    {
+        now_ = utc;
+        offsetMinutes_ = 0;
+        advanceSeconds(std::int64_t{offsetMinutes} * 60);
+        offsetMinutes_ = offsetMinutes;
+    }
     // Moves the clock by a signed number of seconds across days, months
     // and years (proleptic Gregorian calendar).
     void advanceSeconds(std::int64_t seconds);

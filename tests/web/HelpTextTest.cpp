@@ -50,6 +50,28 @@ TEST(HelpText, EveryExampleDateIsReadByTheParser)
         EXPECT_TRUE(tagSeen[i]) << "no example for calendar " << i;
 }
 
+// What the zone choice, "Now" and "Save state" do, as the program does it:
+// a zone change keeps the clock time (the moment moves), "Now" is the
+// clock's UTC moment, the state file holds no history.
+TEST(HelpText, ZoneNowAndSavedStateAsTheProgramDoes)
+{
+    const std::string help(HelpText());
+    const auto section = [&help](const std::string& heading, const std::string& next) {
+        const size_t from = help.find(heading);
+        return from == std::string::npos ? std::string() : help.substr(from, help.find(next, from) - from);
+    };
+    const std::string zone = section("TIME ZONE, LOCAL AND GREENWICH", "MOVE");
+    EXPECT_EQ(zone.find("keeps the moment"), std::string::npos);
+    for (const char* needle : {"keeps the clock time shown and\nmoves the moment", "universal\ntime (UTC)",
+                               "only decides how it is shown", "\"Reset\" leaves the zone as it is"})
+        EXPECT_NE(zone.find(needle), std::string::npos) << needle;
+    const std::string state = section("SAVED STATE", "KEYS");
+    ASSERT_FALSE(state.empty());
+    EXPECT_EQ(state.find("and the history to"), std::string::npos);
+    EXPECT_NE(state.find("The history and the log are not\nsaved."), std::string::npos) << state;
+    EXPECT_NE(state.find("eclipse report shown"), std::string::npos) << state;
+}
+
 TEST(HelpText, CoversKeysTargetsRangeZoneLogAndState)
 {
     const std::string help(HelpText());

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 using namespace lunavex::shell;
 
@@ -71,6 +73,60 @@ TEST(ClockTest, SystemClockMatchesTheLocalTime)
     const std::int64_t sb = daysFromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday) * 86400 + tm.tm_hour * 3600 +
                             tm.tm_min * 60 + tm.tm_sec;
     EXPECT_LE(std::abs(sb - sa), 2);
+}
+
+// The system clock's UTC reading does not depend on the zone in TZ: at
+// +05:45 (Kathmandu), +14:00 (Kiritimati), -03:30 or -02:30 (St John's,
+// winter or summer) and under a TZ the system does not know (read as UTC)
+// it is the C library's time; the local reading is that plus the offset.
+TEST(ClockTest, SystemClockUtcReadingInEveryZone)
+{
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    const struct {
+        const char* tz;
+        int minutes, summerMinutes;
+    } cases[] = {
+        {"Asia/Kathmandu", 345, 345},
+        {"Pacific/Kiritimati", 840, 840},
+        {"America/St_Johns", -210, -150},
+        {"No/Such_Zone", 0, 0},
+    };
+    for (const auto& c : cases) {
+        setenv("TZ", c.tz, 1);
+        tzset();
+        SystemClock clock;
+        const std::int64_t before = static_cast<std::int64_t>(std::time(nullptr));
+        const std::int64_t utc = clock.utcSeconds();
+        const int offset = clock.utcOffsetMinutes();
+        const LocalDateTime local = clock.now();
+        const std::int64_t after = static_cast<std::int64_t>(std::time(nullptr));
+        EXPECT_GE(utc, before) << c.tz;
+        EXPECT_LE(utc, after) << c.tz;
+        EXPECT_TRUE(offset == c.minutes || offset == c.summerMinutes) << c.tz << " " << offset;
+        const std::int64_t localSeconds =
+            daysFromCivil(local.year, local.month, local.day) * 86400 + local.hour * 3600 + local.minute * 60 + local.second;
+        EXPECT_LE(std::abs(localSeconds - offset * 60 - utc), 2) << c.tz;
+    }
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+// The fake set to a UTC instant and a system offset reads locally, and
+// gives the instant back.
+TEST(ClockTest, FakeClockSetToAUtcInstant)
+{
+    FakeClock clock;
+    clock.setUtc({2026, 12, 31, 20, 0, 0}, 840);
+    EXPECT_EQ(clock.now(), (LocalDateTime{2027, 1, 1, 10, 0, 0}));
+    EXPECT_EQ(clock.utcOffsetMinutes(), 840);
+    EXPECT_EQ(clock.utcSeconds(), daysFromCivil(2026, 12, 31) * 86400 + 20 * 3600);
+    clock.setUtc({2026, 1, 1, 0, 10, 0}, -210);
+    EXPECT_EQ(clock.now(), (LocalDateTime{2025, 12, 31, 20, 40, 0}));
+    EXPECT_EQ(clock.utcSeconds(), daysFromCivil(2026, 1, 1) * 86400 + 600);
 }
 
 } // namespace

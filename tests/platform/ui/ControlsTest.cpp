@@ -244,6 +244,38 @@ TEST_F(ControlsTest, TextBoxCaretAndSelection)
     EXPECT_EQ(t.text(), "abcd");
 }
 
+TEST_F(ControlsTest, ABoundTextBoxShowsItsStorageWithoutACopy)
+{
+    TextBox& t = form.txbDate;
+    std::string log = "first line\r\n";
+    int changes = 0;
+    t.onChange = [&] { ++changes; };
+    t.bindText(&log);
+    EXPECT_EQ(&t.text(), &log);                   // the same string, no copy
+    EXPECT_EQ(t.textLength(), 12);
+    // The owner appends and says so: the box knows where the new end began.
+    const unsigned revision = t.textRevision();
+    log += "d\xC2\xB0g\r\n";
+    t.textAppended(12);
+    EXPECT_EQ(t.textRevision(), revision + 1);
+    EXPECT_EQ(t.appendedFrom(), 12u);
+    EXPECT_EQ(t.textLength(), 17);                // characters, not bytes
+    EXPECT_EQ(changes, 1);
+    // Anything else: replaced; the caret stays within the text.
+    t.setSelStart(17);
+    log = "x";
+    t.textReplaced();
+    EXPECT_EQ(t.appendedFrom(), std::string::npos);
+    EXPECT_EQ(t.textLength(), 1);
+    EXPECT_EQ(t.selStart(), 1);
+    // The user's edits and the setters write into the storage.
+    t.userSetText("typed by the user", 5, 0);
+    EXPECT_EQ(log, "typed by the user");
+    t.setText("set");
+    EXPECT_EQ(log, "set");
+    EXPECT_EQ(&t.text(), &log);
+}
+
 TEST_F(ControlsTest, LabelArrayClickPassesIndexAndChangesNotify)
 {
     std::vector<int> clicked;
