@@ -22,7 +22,7 @@
 // centred on (25.5, 25.5), i.e. between the middle pixels, so one pixel of
 // key colour remains around it as around the main pictures' discs. A pixel
 // shows sunlit Moon when at least 4 of its 16 samples do. Day n shows the
-// Moon n - 1 days after new moon of a mean lunation (29.530588861 days),
+// Moon n - 1 days after new moon of a mean lunation (kMeanSynodicMonthDays),
 // taken modulo the lunation: day 1 new, day 8.4 first quarter, day 15.8
 // full, day 23.1 last quarter, days 31 and 32 the first days of the next
 // lunation (0.47 and 1.47 days after new). Days 8 and 24 are not drawn:
@@ -51,6 +51,8 @@
 #include <stb/stb_image_write.h>
 
 #include "assets/GifWriter.h"
+#include "astronomy/Constants.h"
+#include "platform/base/Angles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -67,9 +69,9 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
-constexpr double kMeanSynodicMonth = 29.530588861;   // days
+using lunavex::angles::kPi;
+constexpr double kDeg = lunavex::angles::kDegToRad;
+constexpr double kMeanSynodicMonth = lunavex::kMeanSynodicMonthDays;
 
 struct Rgb {
     double r = 0, g = 0, b = 0;

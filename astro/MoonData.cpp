@@ -1,10 +1,8 @@
-// MoonData: the lunation, age, phase and illumination of the current
-// instant, from the astronomy interface (syzyg) and the Sun's longitude.
+// MoonData: the lunation, age, phase and illumination of an instant, from
+// the astronomy interface (syzyg) and the Sun's longitude.
 #include "astro/MoonData.h"
 
 #include "astro/MoonGateway.h"
-#include "platform/ui/ControlArray.h"
-#include "platform/ui/PictureBox.h"
 
 #include <cmath>
 #include <string>
@@ -13,59 +11,62 @@ namespace lunavex {
 
 namespace {
 
-// Writes the age label of lunation n at instant t (UT ajd).
-void WriteAgeLabel(MoonDataContext& ctx, int32_t n, double t)
+// The age text of lunation n at instant t.
+std::string AgeText(int32_t n, InstantUT t, std::string_view decimalSeparator)
 {
-    const double newMoon = PhaseInstantUT(n, kPhaseNewMoon);
-    const double nextNewMoon = PhaseInstantUT(n + 1, kPhaseNewMoon);
-    ctx.lblAgeOfMoon[1].setCaption(MoonAgeText(n, t - newMoon, nextNewMoon - newMoon, ctx.decimalSeparator));
+    const InstantUT newMoon = PhaseInstant(n, kPhaseNewMoon);
+    const InstantUT nextNewMoon = PhaseInstant(n + 1, kPhaseNewMoon);
+    return MoonAgeText(n, t.jd - newMoon.jd, nextNewMoon.jd - newMoon.jd, decimalSeparator);
+}
+
+void SetPhase(MoonState& state, double f, bool waxing)
+{
+    state.illuminatedFraction = f;
+    state.waxing = waxing;
+    state.phaseText = MoonPhaseText(f, waxing);
 }
 
 } // namespace
 
-void DisplayMoonData(MoonDataContext& ctx, ui::Colour backgroundColour)
+MoonState ComputeMoonState(InstantUT t, bool exact, std::string_view decimalSeparator)
 {
-    const double t = ctx.dblCurrentAJDate;
     const double r = MoonPosition(t);
     if (r != kMoonPositionTooEarly && r != kMoonPositionTooLate)
-        DisplayMoonDataFromPositions(ctx, r, backgroundColour);
-    else
-        DisplayMoonDataFromPhases(ctx, backgroundColour);
+        return MoonStateFromPositions(t, exact, r, decimalSeparator);
+    return MoonStateFromPhases(t, exact, decimalSeparator);
 }
 
-void DisplayMoonDataFromPositions(MoonDataContext& ctx, double moonLongitudeRad, ui::Colour backgroundColour)
+MoonState MoonStateFromPositions(InstantUT t, bool exact, double moonLongitudeRad, std::string_view decimalSeparator)
 {
-    const double t = ctx.dblCurrentAJDate;
     const double sunLongitudeRad = SunPosition(t);
     const double e = Elongation(moonLongitudeRad, sunLongitudeRad);   // 0..pi
     const double f = (1.0 - std::cos(e)) / 2.0;                       // 0..1
 
+    MoonState state;
     const int32_t n = LunationOf(t);
-    bool exact = ctx.blnExact;
     const int16_t p = GetPhase(n, t, exact);
-    WriteAgeLabel(ctx, n, t);
+    state.ageText = AgeText(n, t, decimalSeparator);
+    state.getPhaseStatus = p;
     if (p >= 0)
-        DrawMoon(ctx, f, p <= kPhaseFirstQuarter, backgroundColour);
-    else
-        ReportGetPhaseFailure(ctx, p);
+        SetPhase(state, f, p <= kPhaseFirstQuarter);
+    return state;
 }
 
-void DisplayMoonDataFromPhases(MoonDataContext& ctx, ui::Colour backgroundColour)
+MoonState MoonStateFromPhases(InstantUT instant, bool exact, std::string_view decimalSeparator)
 {
-    const double t = ctx.dblCurrentAJDate;
-    const int32_t n = LunationOf(t);
-    WriteAgeLabel(ctx, n, t);
+    const double t = instant.jd;
+    MoonState state;
+    const int32_t n = LunationOf(instant);
+    state.ageText = AgeText(n, instant, decimalSeparator);
 
-    bool exact = ctx.blnExact;
-    const int16_t p = GetPhase(n, t, exact);
-    if (p < 0) {
-        ReportGetPhaseFailure(ctx, p);
-        return;
-    }
+    const int16_t p = GetPhase(n, instant, exact);
+    state.getPhaseStatus = p;
+    if (p < 0)
+        return state;
     // The principal phases around t: t0 reached, t1 next.
-    const double t0 = PhaseInstantUT(n, p);
-    const double t1 = p < kPhaseLastQuarter ? PhaseInstantUT(n, static_cast<int16_t>(p + 1))
-                                            : PhaseInstantUT(n + 1, kPhaseNewMoon);
+    const double t0 = PhaseInstant(n, p).jd;
+    const double t1 = p < kPhaseLastQuarter ? PhaseInstant(n, static_cast<int16_t>(p + 1)).jd
+                                            : PhaseInstant(n + 1, kPhaseNewMoon).jd;
     const double span = t1 - t0;
     // Phase position s: 0 at new moon, 0.5 at the quarters, 1 at full moon.
     double s = 0;
@@ -76,7 +77,8 @@ void DisplayMoonDataFromPhases(MoonDataContext& ctx, ui::Colour backgroundColour
     default: s = (t1 - t) / span / 2; break;
     }
     const double f = (1.0 - std::cos(s / 2 * FullTurnRad)) / 2.0;
-    DrawMoon(ctx, f, p <= kPhaseFirstQuarter, backgroundColour);
+    SetPhase(state, f, p <= kPhaseFirstQuarter);
+    return state;
 }
 
 } // namespace lunavex

@@ -1,70 +1,50 @@
 #pragma once
-// MoonData: what the main window shows about the Moon at the current instant:
-// the lunation and the Moon's age, the phase name with its waxing/waning
-// mark and the illuminated percentage, and a 90 x 90 picture of the Moon
-// with its unlit part painted over.
+// MoonData: what the display shows about the Moon at an instant: the
+// lunation and the Moon's age, the phase name with its waxing/waning mark
+// and the illuminated percentage, and the choice of the 90 x 90 picture of
+// the Moon with its unlit part painted over.
 //
-// The module works on the controls and session values it is handed in a
-// MoonDataContext, so it knows nothing of the main window itself.
+// Everything here is computed from the instant and returned as values; the
+// window draws them (main/MoonDisplay.h) and the command line prints them.
+#include "astronomy/TimeScales.h"
 #include "platform/ui/Colour.h"
 #include "platform/ui/Picture.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
-
-namespace lunavex::ui {
-class LabelArray;
-class PictureBox;
-} // namespace lunavex::ui
 
 namespace lunavex {
 
 // A full turn in radians, as the module has always held it.
 inline constexpr double FullTurnRad = 6.28318530717959;
 
-// Controls and session values DisplayMoonData reads and writes. The session
-// values are read only; blnExact is a copy (what GetPhase sets in it is
-// ignored).
-struct MoonDataContext {
-    MoonDataContext(ui::LabelArray& phase, ui::LabelArray& age, ui::PictureBox& picture)
-        : lblPhaseOfMoon(phase), lblAgeOfMoon(age), picMoon(picture)
-    {
-    }
+// The Moon at one instant, as the display shows it.
+struct MoonState {
+    std::string ageText;          // "[1234] 14 days, 2 hrs, 3 mins (47.8%)"
+    std::string phaseText;        // "Full moon, 99.8%"; "" when getPhaseStatus < 0
+    double illuminatedFraction = 0;   // 0..1
+    bool waxing = false;
+    // GetPhase's result at the instant: 0..3, or negative when it failed
+    // (the phase text and the picture are then not computed).
+    int16_t getPhaseStatus = 0;
 
-    ui::LabelArray& lblPhaseOfMoon;     // element 1: phase name and percentage
-    ui::LabelArray& lblAgeOfMoon;       // element 1: [lunation] age (percentage of the lunation)
-    ui::PictureBox& picMoon;            // the Moon picture
-    double dblCurrentAJDate = 0;        // the instant, astronomical Julian date (UT)
-    bool blnExact = false;
-    std::string strPicPath;             // folder of the picture files, ending in a path separator
-    int16_t intMaxX = 89;               // largest pixel coordinates of the picture
-    int16_t intMaxY = 89;
-    std::string decimalSeparator = "."; // of the user's number settings (age percentage)
-    // Repaints the window at once so the texts show before the picture
-    // work; may be empty (the headless model repaints by itself).
-    std::function<void()> repaintWindow;
+    bool phaseKnown() const { return getPhaseStatus >= 0; }
 };
 
-// The one entry: both labels and the picture for ctx.dblCurrentAJDate, on
-// the background colour (every caller passes navy).
-void DisplayMoonData(MoonDataContext& ctx, ui::Colour backgroundColour);
+// The Moon at t: from the Moon's and the Sun's longitudes for
+// instants 1600..2099 CE, interpolated between the principal phases
+// otherwise. exact is the session's flag (a copy: GetPhase's update of it
+// is ignored); decimalSeparator is the user's (the age percentage).
+MoonState ComputeMoonState(InstantUT t, bool exact, std::string_view decimalSeparator);
+// The two methods, public for tests.
+MoonState MoonStateFromPositions(InstantUT t, bool exact, double moonLongitudeRad, std::string_view decimalSeparator);
+MoonState MoonStateFromPhases(InstantUT t, bool exact, std::string_view decimalSeparator);
 
-// ---- the steps of DisplayMoonData, public for tests ----------------------
-
-// Illumination from the Moon's longitude (instants 1600..2099 CE).
-void DisplayMoonDataFromPositions(MoonDataContext& ctx, double moonLongitudeRad, ui::Colour backgroundColour);
-// Illumination interpolated between the principal phases (any instant).
-void DisplayMoonDataFromPhases(MoonDataContext& ctx, ui::Colour backgroundColour);
-
-// The message box of a negative GetPhase result: "Error-2 when calling
-// GetPhase() in DisplayMoonData()." under the title "Error" (exclamation, OK),
-// through the Dialogs service of picMoon's application.
-void ReportGetPhaseFailure(MoonDataContext& ctx, int16_t code);
-
-// Phase label and picture for the illuminated fraction f (0..1).
-void DrawMoon(MoonDataContext& ctx, double illuminatedFraction, bool waxing, ui::Colour backgroundColour);
+// The message of a failed GetPhase: "Error-2 when calling GetPhase() in
+// DisplayMoonData()."; shown under the title GetPhaseFailureTitle.
+std::string GetPhaseFailureText(int16_t code);
+inline constexpr std::string_view GetPhaseFailureTitle = "Error";
 
 // Angle between two longitudes (radians), 0..pi.
 double Elongation(double moonLongitudeRad, double sunLongitudeRad);
@@ -120,18 +100,19 @@ void ReplaceKeyColour(MoonCanvas& canvas, ui::Colour c);
 
 inline constexpr ui::Colour MoonKeyColour = 200;
 
-// The whole picture for f as DrawMoon paints it into picMoon: the chosen
+// The whole picture for f as the window draws it: the chosen
 // file (strPicPath + base name + ".bmp"), the overpainting, the key colour
 // replaced. False when the file cannot be read (the canvas is then all c).
 bool RenderMoonPicture(MoonCanvas& canvas, const std::string& strPicPath, double illuminatedFraction, bool waxing,
                        ui::Colour c, int16_t intMaxX, int16_t intMaxY);
 
-// The picture box's pixels as the bytes of an RGB PNG file. False (with a
-// reason in error when given) when the box is empty.
-bool EncodePictureBoxPng(const ui::PictureBox& box, std::string& png, std::string* error = nullptr);
+// A picture's pixels as the bytes of an RGB PNG file. False (with a reason
+// in error when given) when the picture is empty.
+bool EncodePicturePng(const ui::Picture& picture, std::string& png, std::string* error = nullptr);
 // The same written to path by the atomic writer (platform/shell/AtomicFile.h):
 // a failure leaves what was at path as it was. False, with "cannot write
-// PATH (reason)" in error, when the box is empty or the file is not written.
-bool WritePictureBoxPng(const ui::PictureBox& box, const std::string& path, std::string* error = nullptr);
+// PATH (reason)" in error, when the picture is empty or the file is not
+// written.
+bool WritePicturePng(const ui::Picture& picture, const std::string& path, std::string* error = nullptr);
 
 } // namespace lunavex

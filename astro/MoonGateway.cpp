@@ -34,31 +34,34 @@ constexpr std::array<std::string_view, 11> kEclipseKindNames = {
     "Total lunar eclipse",
 };
 
-EclipseInfo moduleInfo{};
+// The new moon of lunation 0, the origin of the first guesses of LunationOf
+// (UT) and PhaseWithinLunation (TT); computed once, on first use.
+struct LunationBase {
+    double newMoonTT;
+    double newMoonUT;
+};
 
-// TT instant of the new moon of lunation 0 (set with Lunation0NewMoon): the
-// origin of PhaseWithinLunation's first guess.
-double lunation0NewMoonTT = 2451550.26;
-
-void ensureLunationBase()
+const LunationBase& lunationBase()
 {
-    if (std::isnan(Lunation0NewMoon))
-        InitLunationBase();
+    static const LunationBase base = [] {
+        EclipseInfo info{};
+        const double tt = SyzygyTT(0, kPhaseNewMoon, info);
+        return LunationBase{tt, UtOfTT(tt)};
+    }();
+    return base;
 }
 
 } // namespace
 
-double MeanSynodicMonth = kMeanSynodicMonthDays;
-double Lunation0NewMoon = std::numeric_limits<double>::quiet_NaN();
-
 void InitLunationBase()
 {
-    MeanSynodicMonth = kMeanSynodicMonthDays;
-    lunation0NewMoonTT = SyzygyTT(0, kPhaseNewMoon, moduleInfo);
-    Lunation0NewMoon = SyzygyUT(0, kPhaseNewMoon, moduleInfo);
+    lunationBase();
 }
 
-EclipseInfo& ModuleEclipseInfo() { return moduleInfo; }
+double Lunation0NewMoon()
+{
+    return lunationBase().newMoonUT;
+}
 
 double DeltaTForYear(int32_t year)
 {
@@ -104,10 +107,9 @@ double PhaseInstantUT(int32_t lunation, int16_t phase)
 
 int32_t LunationOf(double ajd)
 {
-    ensureLunationBase();
     // Estimate from the mean month, held inside the supported lunations
     // (+-1) so that no instant, however wild, overflows or walks forever.
-    const double estimate = std::floor((ajd - Lunation0NewMoon) / MeanSynodicMonth);
+    const double estimate = std::floor((ajd - lunationBase().newMoonUT) / kMeanSynodicMonthDays);
     int32_t n;
     if (!(estimate >= kFirstLunation - 1))  // also NaN
         n = kFirstLunation - 1;
@@ -151,8 +153,9 @@ template <class InstantOf>
 int16_t phaseReached(int32_t lunation, double t, double jdTT, InstantOf instantOf, bool& exact)
 {
     exact = false;
-    ensureLunationBase();
-    const double quarters = (jdTT - lunation0NewMoonTT - lunation * MeanSynodicMonth) / (MeanSynodicMonth / 4.0);
+    const double lunation0NewMoonTT = lunationBase().newMoonTT;
+    const double quarters =
+        (jdTT - lunation0NewMoonTT - lunation * kMeanSynodicMonthDays) / (kMeanSynodicMonthDays / 4.0);
     int p = quarters >= 3.0 ? 3 : quarters >= 0.0 ? static_cast<int>(quarters) : 0;  // also NaN -> 0
 
     double upper = instantOf(p + 1);
@@ -230,7 +233,7 @@ double MoonPosition(double ajd)
         return kMoonPositionTooEarly;
     if (day > kLastMoonPositionDay)
         return kMoonPositionTooLate;
-    return moonpos(ajd - 2451545.0);
+    return moonpos(ajd - kJ2000Jde);
 }
 
 double SunPosition(double ajd)

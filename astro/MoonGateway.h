@@ -31,17 +31,11 @@ inline constexpr double kMoonPositionTooLate = -100.0;   // after 2099-12-31 CE
 // The model argument passed to deltat().
 inline constexpr int32_t kDeltaTModel = 1915;
 
-// Module state, set by InitLunationBase (run once at start-up; the first
-// operation that needs it runs it if start-up has not).
-extern double MeanSynodicMonth;   // kMeanSynodicMonthDays, 29.5305888531 days
-extern double Lunation0NewMoon;   // UT ajd of the new moon of lunation 0
-
+// UT ajd of the new moon of lunation 0, the origin of the lunation
+// estimates (with kMeanSynodicMonthDays). Computed once, on first use;
+// InitLunationBase computes it at start-up so that no operation pays for it.
+double Lunation0NewMoon();
 void InitLunationBase();
-
-// The module's own record, for callers that need one of process lifetime
-// (the history restore passes it to SyzygyUT and reads it right after).
-// LunationOf and GetPhase compare instants only and leave it alone.
-EclipseInfo& ModuleEclipseInfo();
 
 // Delta T in minutes for a Gregorian year (deltat(year, 1915), that is
 // DeltaTMinutesOfYear(year)).
@@ -105,5 +99,27 @@ double MoonPosition(double ajd);
 // non-finite ajd and beyond the theory's limit (kTheoryLimitDays). The
 // value of sun_app(ajd, &distance).
 double SunPosition(double ajd);
+
+// ---- the same with typed instants: the program's side of the gateway ----
+// The session and the operations hold an InstantUT and pass it as it is;
+// the engine's instants come back typed.
+
+// Delta T in minutes at a UT instant (DeltaTForDate).
+inline double DeltaTMinutes(InstantUT t) { return DeltaTForDate(t.jd); }
+// The UT instant of a TT instant (UtOfTT).
+inline InstantUT UtOf(InstantTT t) { return InstantUT{UtOfTT(t.jd)}; }
+// The instant of `phase` of `lunation` with its eclipse circumstances, and
+// without them (SyzygyUT, PhaseInstantUT).
+inline InstantUT Syzygy(int32_t lunation, int16_t phase, EclipseInfo& info)
+{
+    return InstantUT{SyzygyUT(lunation, phase, info)};
+}
+inline InstantUT PhaseInstant(int32_t lunation, int16_t phase) { return InstantUT{PhaseInstantUT(lunation, phase)}; }
+inline int32_t LunationOf(InstantUT t) { return LunationOf(t.jd); }
+inline int16_t GetPhase(int32_t lunation, InstantUT t, bool& exact) { return GetPhase(lunation, t.jd, exact); }
+// The Moon's and the Sun's apparent longitudes (radians) at a UT instant,
+// as MoonPosition and SunPosition read it.
+inline double MoonPosition(InstantUT t) { return MoonPosition(t.jd); }
+inline double SunPosition(InstantUT t) { return SunPosition(t.jd); }
 
 } // namespace lunavex

@@ -2,10 +2,6 @@
 // lines and the Moon picture with its unlit part painted over.
 #include "astro/MoonData.h"
 
-#include "platform/ui/Application.h"
-#include "platform/ui/ControlArray.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/PictureBox.h"
 
 #include <algorithm>
 #include <charconv>
@@ -92,8 +88,8 @@ std::string FormatOneDecimal(double x, std::string_view decimalSeparator)
 std::string FormatMoonAge(double ageDays)
 {
     if (!(ageDays > 0)) ageDays = 0;   // also NaN
-    // Whole minutes of the age: the truncations day -> hour -> minute of
-    // the original steps, done once on the total so that an age that is a
+    // Whole minutes of the age: the truncations day -> hour -> minute done
+    // once on the total, so that an age that is a
     // whole number of minutes (1 day + 1 hr) is not shown a minute short
     // through the rounding of the day fractions (an age taken as the
     // difference of two instants near 2.4e6 days carries about 20
@@ -263,32 +259,9 @@ bool RenderMoonPicture(MoonCanvas& canvas, const std::string& strPicPath, double
     return true;
 }
 
-void ReportGetPhaseFailure(MoonDataContext& ctx, int16_t code)
+std::string GetPhaseFailureText(int16_t code)
 {
-    ctx.picMoon.form().app().msgBox("Error" + std::to_string(code) + " when calling GetPhase() in DisplayMoonData().",
-                                    "Error", ui::MsgBoxButtons::OK, ui::MsgBoxIcon::Exclamation);
-}
-
-void DrawMoon(MoonDataContext& ctx, double f, bool waxing, ui::Colour c)
-{
-    ctx.lblPhaseOfMoon[1].setCaption(MoonPhaseText(f, waxing));
-    if (ctx.repaintWindow) ctx.repaintWindow();
-    ui::PictureBox& pic = ctx.picMoon;
-    pic.setDrawWidth(1);
-    pic.setBackColour(c);
-    const int width = std::max<int>(ctx.intMaxX, -1) + 1;
-    const int height = std::max<int>(ctx.intMaxY, -1) + 1;
-    if (pic.pixelWidth() != width || pic.pixelHeight() != height) pic.setPixelSize(width, height);
-
-    MoonCanvas canvas;
-    if (RenderMoonPicture(canvas, ctx.strPicPath, f, waxing, c, ctx.intMaxX, ctx.intMaxY)) {
-        pic.setPicture(canvas);
-    } else {
-        // A missing or unreadable picture file: the box stays blank in the
-        // background colour; the texts are already written.
-        pic.clearPicture();
-    }
-    pic.setVisible(true);
+    return "Error" + std::to_string(code) + " when calling GetPhase() in DisplayMoonData().";
 }
 
 } // namespace lunavex

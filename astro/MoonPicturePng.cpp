@@ -1,4 +1,5 @@
-// A picture box's pixels as a PNG picture (lunavex-cli show --moon-picture).
+// A picture's pixels as a PNG picture (lunavex-cli show --moon-picture,
+// lunation --png).
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBIW_STATIC
 #include <stb/stb_image_write.h>
@@ -6,7 +7,6 @@
 #include "astro/MoonData.h"
 
 #include "platform/shell/AtomicFile.h"
-#include "platform/ui/PictureBox.h"
 
 #include <cstdint>
 #include <string>
@@ -14,11 +14,11 @@
 
 namespace lunavex {
 
-bool EncodePictureBoxPng(const ui::PictureBox& box, std::string& png, std::string* error)
+bool EncodePicturePng(const ui::Picture& picture, std::string& png, std::string* error)
 {
-    const int w = box.pixelWidth();
-    const int h = box.pixelHeight();
-    const auto& pixels = box.pixels();
+    const int w = picture.width;
+    const int h = picture.height;
+    const auto& pixels = picture.pixels;
     if (w <= 0 || h <= 0 || pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) {
         if (error) *error = "the picture box has no pixels";
         return false;
@@ -41,10 +41,10 @@ bool EncodePictureBoxPng(const ui::PictureBox& box, std::string& png, std::strin
     return true;
 }
 
-bool WritePictureBoxPng(const ui::PictureBox& box, const std::string& path, std::string* error)
+bool WritePicturePng(const ui::Picture& picture, const std::string& path, std::string* error)
 {
     std::string png;
-    if (!EncodePictureBoxPng(box, png, error))
+    if (!EncodePicturePng(picture, png, error))
         return false;
     std::string reason;
     if (!shell::WriteFileAtomically(path, png, reason)) {

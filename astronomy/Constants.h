@@ -1,11 +1,21 @@
 #pragma once
-// The astronomy's constants, defined once: the mean synodic month, the
-// origin of the lunation numbering and the lunations the engine supports.
-// Everything that estimates a lunation from an instant, or checks one
-// against the supported range, reads them from here.
+// The astronomy's constants, defined once: the epoch J2000.0 and the Julian
+// century and millennium of the theories' time arguments, the mean synodic
+// month, the origin of the lunation numbering and the lunations the engine
+// supports. Every theory, every estimate of a lunation from an instant and
+// every check against the supported range reads them from here; angles
+// (pi, degrees) are in platform/base/Angles.h.
 #include <cstdint>
 
 namespace lunavex {
+
+// The epoch J2000.0: 2000-01-01 12:00 TT, as a Julian Ephemeris Date.
+inline constexpr double kJ2000Jde = 2451545.0;
+
+// Days of a Julian century and of a Julian millennium: the units of the
+// time arguments T (Meeus, ELP/MPP02, nutation) and tau (VSOP87).
+inline constexpr double kDaysPerJulianCentury = 36525.0;
+inline constexpr double kDaysPerJulianMillennium = 365250.0;
 
 // Mean synodic month, days: the step of every first guess of a lunation
 // from an instant (the searches then correct the guess on the true phases,

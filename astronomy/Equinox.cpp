@@ -1,16 +1,15 @@
 // The March equinox: Meeus, Astronomical Algorithms (2nd ed.), ch. 27.
 #include "astronomy/Equinox.h"
+#include "astronomy/Constants.h"
+#include "platform/base/Angles.h"
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace lunavex {
 namespace {
 
-constexpr double kJ2000 = 2451545.0;
-constexpr double kDaysPerJulianCentury = 36525.0;
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+constexpr double kRadiansPerDegree = angles::kDegToRad;
 
 // March equinox, mean instant JDE0 = c0 + c1 Y + c2 Y^2 + c3 Y^3 + c4 Y^4.
 // Table 27.A, years -1000..+1000, Y = year / 1000.
@@ -68,16 +67,16 @@ InstantTT MarchEquinoxTT(int32_t year)
     if (!equinoxTables.loaded)
         LoadEquinoxTerms();
     const EquinoxTables& tables = equinoxTables;
-    // 1. Mean equinox; each polynomial also serves beyond its published years.
+    // Mean equinox; each polynomial also serves beyond its published years.
     const bool before1000 = year < 1000;
     const std::array<double, 5>& c = before1000 ? tables.meanBefore1000 : tables.meanFrom1000;
     const double y = before1000 ? year / 1000.0 : (year - 2000.0) / 1000.0;
     const double jde0 = c[0] + y * (c[1] + y * (c[2] + y * (c[3] + y * c[4])));
-    // 2. The Sun's mean anomaly correction.
-    const double t = (jde0 - kJ2000) / kDaysPerJulianCentury;
+    // The Sun's mean anomaly correction.
+    const double t = (jde0 - kJ2000Jde) / kDaysPerJulianCentury;
     const double w = (35999.373 * t - 2.47) * kRadiansPerDegree;
     const double deltaLambda = 1.0 + 0.0334 * std::cos(w) + 0.0007 * std::cos(2.0 * w);
-    // 3. Periodic terms.
+    // Periodic terms.
     double s = 0.0;
     for (const auto& term : tables.periodic)
         s += term.amplitude * std::cos(term.phase + term.ratePerCentury * t);

@@ -10,6 +10,7 @@
 // Should a start be farther off (never seen over the supported range, see
 // LunarPhasesTest.NewtonConverges), more steps follow.
 #include "astronomy/LunarTheory.h"
+#include "astronomy/Constants.h"
 
 #include "platform/base/Angles.h"
 #include "platform/base/FloorDiv.h"
@@ -85,7 +86,7 @@ double meeusPhaseEstimate(int32_t lunation, int phase, double meanJd)
 // mean motion times (1 + 2 e cos M + 5/2 e^2 cos 2M).
 double sunRateRadPerDay(double jdTT)
 {
-    const double t = (jdTT - 2451545.0) / 36525.0;
+    const double t = (jdTT - kJ2000Jde) / kDaysPerJulianCentury;
     const double m = (357.52911 + 35999.05029 * t) * kDegToRad;
     const double e = 0.016708634 - 0.000042037 * t;
     return 0.0172027916 * (1.0 + 2.0 * e * std::cos(m) + 2.5 * e * e * std::cos(2.0 * m));

@@ -7,6 +7,7 @@
 // problem + perturbations); the general precession in longitude p_A (IAU
 // 2006, Capitaine et al. 2003) takes V to the mean equinox of date.
 #include "astronomy/LunarTheory.h"
+#include "astronomy/Constants.h"
 
 #include "platform/base/Angles.h"
 #include "astronomy/FastTrig.h"
@@ -21,7 +22,6 @@ namespace {
 using angles::kArcsecToRad;
 using angles::kPi;
 using angles::kTwoPi;
-constexpr double kDaysPerCentury = 36525.0;
 constexpr double kLightTimeDaysPerKm = 1.0 / (299792.458 * 86400.0);
 
 // Fitted corrections of ELP/MPP02, the set adjusted to lunar laser ranging
@@ -358,7 +358,7 @@ constexpr double kMinPlanetaryAmplitudeLatitude = 1e-8;
 LUNAVEX_SERIES_ALWAYS_INLINE Geometric geometricBody(double jdTT, bool withLatitude, const double* pertLon = nullptr,
                                                      const double* pertLat = nullptr)
 {
-    const double t = (jdTT - 2451545.0) / kDaysPerCentury;
+    const double t = (jdTT - kJ2000Jde) / kDaysPerJulianCentury;
     const Arguments a = arguments(t);
     const DelaunayPairs dp(a);
     Geometric g{};
@@ -369,7 +369,7 @@ LUNAVEX_SERIES_ALWAYS_INLINE Geometric geometricBody(double jdTT, bool withLatit
                  : perturbations(elp::kPertLongitude, elp::kPertLongitudeCount, a, t,
                                  withLatitude ? kMinPlanetaryAmplitudeFull : kMinPlanetaryAmplitudeFast);
     g.lon = reduce(a.w1 + v + precessionRad(t));
-    g.lonRatePerDay = (a.w1Rate + vr + precessionRateRadPerCy(t)) / kDaysPerCentury;
+    g.lonRatePerDay = (a.w1Rate + vr + precessionRateRadPerCy(t)) / kDaysPerJulianCentury;
     // Without the latitude only the light time needs the distance: its 8
     // largest terms (within 30 km, 0.1 ms of light time).
     g.distKm = kDistanceScale * mainCosine(elp::kMainDistance, withLatitude ? elp::kMainDistanceCount : 8, dp);

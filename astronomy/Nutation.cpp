@@ -1,6 +1,7 @@
 // IAU 1980 nutation (the 63-term series of Meeus, Astronomical Algorithms,
 // ch. 22, table 22.A) and Laskar's mean obliquity (Meeus 22.3).
 #include "astronomy/SolarTheory.h"
+#include "astronomy/Constants.h"
 
 #include "platform/base/Angles.h"
 #include "astronomy/FastTrig.h"
@@ -98,7 +99,7 @@ struct FundamentalArguments {
 
 LUNAVEX_SERIES_ALWAYS_INLINE FundamentalArguments fundamentalArguments(double jdTT)
 {
-    const double t = (jdTT - 2451545.0) / 36525.0;
+    const double t = (jdTT - kJ2000Jde) / kDaysPerJulianCentury;
     const double t2 = t * t;
     const double t3 = t2 * t;
     // Meeus 22, degrees.
@@ -154,7 +155,7 @@ double nutationInLongitudeRad(double jdTT)
 double meanObliquityRad(double jdTT)
 {
     // Laskar (1986), valid for |U| < 1 (10000 years); U in units of 10000 years.
-    const double u = (jdTT - 2451545.0) / 3652500.0;
+    const double u = (jdTT - kJ2000Jde) / (100.0 * kDaysPerJulianCentury);
     static constexpr double kCoeff[] = {-4680.93, -1.55, 1999.25, -51.38, -249.67,
                                         -39.05, 7.12, 27.87, 5.79, 2.45};
     double sum = 0.0;

@@ -1,6 +1,7 @@
 // The Sun's geocentric position from the truncated VSOP87D Earth series
 // (Meeus, Astronomical Algorithms, ch. 25 "higher accuracy" and ch. 32).
 #include "astronomy/SolarTheory.h"
+#include "astronomy/Constants.h"
 
 #include "platform/base/Angles.h"
 #include "astronomy/FastTrig.h"
@@ -214,7 +215,7 @@ Fk5 toFk5(double heliocentricL, double heliocentricB, double t)
 
 SunPosition sunGeometric(double jdTT)
 {
-    const double tau = (jdTT - 2451545.0) / 365250.0;
+    const double tau = (jdTT - kJ2000Jde) / kDaysPerJulianMillennium;
     const double l = evaluateValue(vsop::kEarthL, 6, tau, 0.0);
     const double b = evaluateValue(vsop::kEarthB, 3, tau, 0.0);
     const double r = evaluateValue(vsop::kEarthR, 5, tau, 0.0);
@@ -268,7 +269,7 @@ SunPosition sunApparent(double jdTT, double nutationLonRad)
 
 double sunApparentLongitudeRad(double jdTT)
 {
-    const double tau = (jdTT - 2451545.0) / 365250.0;
+    const double tau = (jdTT - kJ2000Jde) / kDaysPerJulianMillennium;
     const double l = evaluateValue(vsop::kEarthL, 6, tau, kMinLongitudeAmplitude);
     const double r = evaluateValue(vsop::kEarthR, 2, tau, kMinAberrationDistanceAmplitude);
     const Fk5 fk5 = toFk5(l, 0.0, tau * 10.0);
@@ -277,19 +278,19 @@ double sunApparentLongitudeRad(double jdTT)
 
 LongitudeAndRate sunAberratedLongitudeAndRate(double jdTT)
 {
-    const double tau = (jdTT - 2451545.0) / 365250.0;
+    const double tau = (jdTT - kJ2000Jde) / kDaysPerJulianMillennium;
     const ValueRate l = evaluateWithRate(vsop::kEarthL, 6, tau, kMinLongitudeAmplitude);
     const double r = evaluateValue(vsop::kEarthR, 2, tau, kMinAberrationDistanceAmplitude);
     const Fk5 fk5 = toFk5(l.value, 0.0, tau * 10.0);
     LongitudeAndRate out;
     out.lonRad = normalize(fk5.lonRad - kAberrationRad / r);
-    out.rateRadPerDay = l.rate / 365250.0;
+    out.rateRadPerDay = l.rate / kDaysPerJulianMillennium;
     return out;
 }
 
 double sunAberratedLongitudeRad(double jdTT)
 {
-    const double tau = (jdTT - 2451545.0) / 365250.0;
+    const double tau = (jdTT - kJ2000Jde) / kDaysPerJulianMillennium;
     const double l = evaluateValue(vsop::kEarthL, 6, tau, kMinLongitudeAmplitude);
     const double r = evaluateValue(vsop::kEarthR, 2, tau, kMinAberrationDistanceAmplitude);
     return normalize(toFk5(l, 0.0, tau * 10.0).lonRad - kAberrationRad / r);

@@ -1,5 +1,6 @@
 // sun library entry point.
 #include "astronomy/sun.h"
+#include "astronomy/Constants.h"
 
 #include "astronomy/SolarTheory.h"
 #include "astronomy/syzyg.h"
@@ -8,7 +9,7 @@
 
 extern "C" double sun_app(double ajd, double* aux)
 {
-    if (!(std::fabs(ajd - 2451545.0) <= kTheoryLimitDays)) {   // also NaN
+    if (!(std::fabs(ajd - lunavex::kJ2000Jde) <= kTheoryLimitDays)) {   // also NaN
         if (aux)
             *aux = 0.0;
         return 0.0;

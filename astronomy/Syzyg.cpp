@@ -1,5 +1,6 @@
 // syzyg library entry points (C linkage).
 #include "astronomy/syzyg.h"
+#include "astronomy/Constants.h"
 
 #include "astronomy/EclipseClassify.h"
 #include "astronomy/LunarTheory.h"
@@ -33,5 +34,5 @@ extern "C" double moonpos(double daysFromJ2000)
 {
     if (!(std::fabs(daysFromJ2000) <= kTheoryLimitDays))   // also NaN
         return 0.0;
-    return lunavex::theory::moonApparentLongitudeRad(daysFromJ2000 + 2451545.0);
+    return lunavex::theory::moonApparentLongitudeRad(daysFromJ2000 + lunavex::kJ2000Jde);
 }

@@ -61,7 +61,7 @@ void BM_ConvertWhole(benchmark::State& state)
         ++i;
         if (w.session.log.text.size() > (1u << 20))
             w.session.log.text.clear();
-        benchmark::DoNotOptimize(w.session.dblCurrentAJDate);
+        benchmark::DoNotOptimize(w.session.instant.jd);
     }
     if (w.session.history.entries.empty() || w.session.log.text.find("Convert date plus") == std::string::npos)
         state.SkipWithError("Convert did not record its result");

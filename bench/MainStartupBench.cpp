@@ -27,7 +27,7 @@ void BM_StartUpAllModules(benchmark::State& state)
         Session session;
         frmMain form(app, session, MainServices{&clock, &numbers, &launcher, LUNAVEX_ASSETS_FOLDER});
         form.load();
-        benchmark::DoNotOptimize(session.dblCurrentAJDate);
+        benchmark::DoNotOptimize(session.instant.jd);
         if (!session.blnStartUpCompleted || form.lblCommonEraDate.value().caption().empty() ||
             !form.picMoon.hasPicture())
             state.SkipWithError("start-up did not show the instant and the Moon");
@@ -45,7 +45,7 @@ void BM_ClockTick(benchmark::State& state)
     for (auto _ : state) {
         w.clock.advanceSeconds(5);
         w.form->Clock_Timer();
-        benchmark::DoNotOptimize(w.session.dblCurrentAJDate);
+        benchmark::DoNotOptimize(w.session.instant.jd);
     }
 }
 
@@ -56,7 +56,7 @@ void BM_ShowDates(benchmark::State& state)
     LoadedWindow w;
     frmMain& form = *w.form;
     StopNowMode(w.session, form.services());
-    w.session.dblCurrentAJDate = static_cast<double>(state.range(0)) + 0.3;
+    w.session.instant.jd = static_cast<double>(state.range(0)) + 0.3;
     for (auto _ : state)
         benchmark::DoNotOptimize(RedrawDates(w.session, form.services()));
     if (form.lblQuorinLWCDate.value().caption().empty())
@@ -69,7 +69,7 @@ void BM_Redraw(benchmark::State& state)
 {
     LoadedWindow w;
     StopNowMode(w.session, w.form->services());
-    w.session.dblCurrentAJDate = static_cast<double>(state.range(0)) + 0.3;
+    w.session.instant.jd = static_cast<double>(state.range(0)) + 0.3;
     for (auto _ : state)
         benchmark::DoNotOptimize(RedrawInstant(w.session, w.form->services()));
     if (!w.form->picMoon.hasPicture())

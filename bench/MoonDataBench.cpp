@@ -1,6 +1,6 @@
 // DisplayMoonData: both Moon lines and the picture (file load, overpainting,
 // key colour) for instants spread over a lunation.
-#include "astro/MoonData.h"
+#include "main/MoonDisplay.h"
 #include "astro/MoonGateway.h"
 #include "platform/ui/Ui.h"
 

@@ -70,7 +70,7 @@ void BM_RepeatedMove100000Days(benchmark::State& state)
     for (auto _ : state) {
         LoadedWindow w;
         frmMain& f = *w.form;
-        const double start = w.session.dblCurrentAJDate;
+        const double start = w.session.instant.jd;
         const size_t entries = w.session.history.entries.size();
         f.cboMoveStep.setListIndex(UnitDay);
         w.session.RefreshPeriodIndex = 0;   // "0.2"
@@ -82,7 +82,7 @@ void BM_RepeatedMove100000Days(benchmark::State& state)
             w.scheduler.advance(200);
         f.cmdStop.click();
         const long after = ResidentKb();
-        if (std::lround(w.session.dblCurrentAJDate - start) != kSteps)
+        if (std::lround(w.session.instant.jd - start) != kSteps)
             state.SkipWithError("the run did not make 100,000 steps");
         if (w.session.history.entries.size() != entries + 1)
             state.SkipWithError("the run did not make exactly one history entry");

@@ -44,8 +44,8 @@ void PhaseWalk(benchmark::State& state)
     session.SearchPrevious = previous;
     int64_t steps = 0;
     for (auto _ : state) {
-        session.dblCurrentAJDate = previous ? LatestAjdValue : EarliestAjdValue;
-        double last = session.dblCurrentAJDate;
+        session.instant.jd = previous ? LatestAjdValue : EarliestAjdValue;
+        double last = session.instant.jd;
         for (;;) {
             session.EntryText.clear();
             const SearchResult r = Search(session, services);

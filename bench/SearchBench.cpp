@@ -40,7 +40,7 @@ struct Bench {
     }
     SearchResult From(double ajd, int16_t target, bool previous)
     {
-        session.dblCurrentAJDate = ajd;
+        session.instant.jd = ajd;
         session.EntryText.clear();
         session.shown.eclipseReport.clear();
         session.search = SearchMemory{};

@@ -33,9 +33,6 @@ const std::array<std::string_view, 14> QlwMonthShortName = {
 
 namespace {
 
-// Module state: lengths of weeks 1..4 of the month of the last JdnToQlwDate.
-std::array<int16_t, 5> weekLengths{};
-
 // QLW day of a UT instant: its day runs from 06:00 UT of civil day N.
 // (Instants come from the astronomy within the computed years; anything
 // else, NaN included, is held inside the int32 range.)
@@ -236,12 +233,18 @@ bool NearestNewMoon(double t, double& time, int32_t& lunation)
 
 int16_t JdnToQlwDate(QlwDate& date)
 {
+    QlwWeekLengths weekLengths;
+    return JdnToQlwDate(date, weekLengths);
+}
+
+int16_t JdnToQlwDate(QlwDate& date, QlwWeekLengths& weekLengths)
+{
     const int32_t jdn = date.jdn;
-    // 1. The Common Era year must be computable.
+    // The Common Era year must be computable.
     const int32_t y = gregorianYearOf(jdn);
     if (!yearInRange(y))
         return 0;
-    // 2. The QLW year: it begins the day after the day of the new moon nearest
+    // The QLW year: it begins the day after the day of the new moon nearest
     // the equinox. It must be one that QlwDateToJdn serves (its Common Era
     // year and the next computable), so that both directions agree.
     int32_t yearLunation = yearStartLunation(y);
@@ -256,7 +259,7 @@ int16_t JdnToQlwDate(QlwDate& date)
         yearLunation = yearStartLunation(y - 1);
         yearStartNewMoonDay = phaseDay(yearLunation, kPhaseNewMoon);   // < jdn
     }
-    // 3. The month: n is the first lunation after the year's first whose new
+    // The month: n is the first lunation after the year's first whose new
     // moon falls on or after jdn, found from the mean month and corrected by
     // the true new moons (the same n as counting the months one by one,
     // since the days of the new moons increase).
@@ -277,7 +280,7 @@ int16_t JdnToQlwDate(QlwDate& date)
         startDay = newMoonDay(n - 1);
     }
     const int32_t month = n - yearLunation;   // 1..13
-    // 4.-5. The weeks end on the days of the first quarter, full moon and last
+    // The weeks end on the days of the first quarter, full moon and last
     // quarter of lunation n - 1 and on the day of the new moon of n.
     const int32_t phaseDays[5] = {startDay, phaseDay(n - 1, kPhaseFirstQuarter), phaseDay(n - 1, kPhaseFullMoon),
                                   phaseDay(n - 1, kPhaseLastQuarter), endDay};
@@ -288,7 +291,7 @@ int16_t JdnToQlwDate(QlwDate& date)
             ++week;
         lengths[k] = static_cast<int16_t>(phaseDays[k] - phaseDays[k - 1]);
     }
-    // 6. The day within its week.
+    // The day within its week.
     int32_t r = jdn - startDay;
     int32_t day = r;
     for (int i = 1; i <= 4; ++i) {
@@ -302,8 +305,9 @@ int16_t JdnToQlwDate(QlwDate& date)
     date.month = month;
     date.week = week;
     date.day = day;
+    date.weekLength = lengths[static_cast<std::size_t>(week)];
     weekLengths = lengths;
-    // 7. The length of the month.
+    // The length of the month.
     return static_cast<int16_t>(endDay - startDay);
 }
 
@@ -345,6 +349,7 @@ int32_t QlwDateToJdn(QlwDate& date, int16_t& status)
     }
     status = kQlwOk;
     date.jdn = v + date.day;
+    date.weekLength = u - v;
     date.valid = 1;
     return date.jdn;
 }
@@ -377,11 +382,6 @@ int16_t ParseQlwDate(std::string_view text, QlwDate& date)
     return status;
 }
 
-int16_t QlwWeekLength(int32_t week)
-{
-    return week >= 1 && week <= 4 ? weekLengths[static_cast<std::size_t>(week)] : int16_t{0};
-}
-
 std::string QlwDayNameOf(const QlwDate& date)
 {
     const int32_t d = date.day;
@@ -389,7 +389,7 @@ std::string QlwDayNameOf(const QlwDate& date)
         return {};
     if (d <= 5)
         return std::string(QlwDayName[static_cast<std::size_t>(d)]);
-    const int64_t index = 9 - (int64_t{QlwWeekLength(date.week)} - d);
+    const int64_t index = 9 - (int64_t{date.weekLength} - d);
     if (index < 6 || index > 9)
         return {};   // a day the week of the last conversion does not have
     return std::string(QlwDayName[static_cast<std::size_t>(index)]);

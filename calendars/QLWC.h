@@ -12,6 +12,7 @@
 // are always counted in UT.
 #include <array>
 #include <cstdint>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,12 @@ struct QlwDate {
     int32_t day = 0;     // day of the week, 1..9
     int32_t valid = 0;   // 1 after a successful parse or conversion to a day number
     int32_t jdn = 0;     // Julian Day Number of the civil day on which this QLW day begins
+    int32_t weekLength = 0;   // days of the date's week, 6..9: set by JdnToQlwDate and QlwDateToJdn
 };
-static_assert(sizeof(QlwDate) == 24, "QlwDate is six 32-bit integers");
+static_assert(sizeof(QlwDate) == 28, "QlwDate is seven 32-bit integers");
+
+// Lengths in days of weeks 1..4 of a month (element 0 unused).
+using QlwWeekLengths = std::array<int16_t, 5>;
 
 // Status codes of ParseQlwDate and QlwDateToJdn.
 inline constexpr int16_t kQlwOk = 0;
@@ -72,11 +77,13 @@ double MarchEquinox(int32_t year);
 // instant outside the years kQlwFirstCeYear..kQlwLastCeYear.
 bool NearestNewMoon(double t, double& time, int32_t& lunation);
 
-// Reads date.jdn; writes year, month, week, day and the module's week lengths;
-// returns the number of days of that month. A day number outside the years
-// the calendar computes gets no date: 0 is returned, the record and the week
-// lengths are left as they were.
+// Reads date.jdn; writes year, month, week, day and weekLength (and, in the
+// second form, the lengths of the month's four weeks); returns the number of
+// days of that month. A day number outside the years the calendar computes
+// gets no date: 0 is returned, the record and the week lengths are left as
+// they were.
 int16_t JdnToQlwDate(QlwDate& date);
+int16_t JdnToQlwDate(QlwDate& date, QlwWeekLengths& weekLengths);
 
 // Reads year, month, week, day; sets status (kQlwOk or one of the codes
 // above). On success writes jdn, sets valid = 1 and returns the day number;
@@ -89,11 +96,7 @@ int32_t QlwDateToJdn(QlwDate& date, int16_t& status);
 // QlwDateToJdn.
 int16_t ParseQlwDate(std::string_view text, QlwDate& date);
 
-// Length in days of week 1..4 of the month found by the last JdnToQlwDate
-// (0 before any conversion and for other indexes).
-int16_t QlwWeekLength(int32_t week);
-
-// Day name from the day and the week lengths of the last conversion: days 1-5
+// Day name from the day and the length of its week (date.weekLength): days 1-5
 // "Dayone".."Dayfive", then counting back from the last day of the week
 // "Moonday", "Freeday", "Herday", "Nineday". "" for a day the week lacks.
 std::string QlwDayNameOf(const QlwDate& date);

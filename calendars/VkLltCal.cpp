@@ -154,10 +154,18 @@ void AddVkMonth(VkDate& date, bool forward)
             next.month = static_cast<int32_t>(std::min<int64_t>(month, VkMonthsInYear(date.year, date.cycle)));
         }
     }
-    const int16_t length = VkMonthLength(next);
-    if (next.day > length)
-        next.day = length;
+    ClampVkMonthAndDay(next);
     date = next;
+}
+
+void ClampVkMonthAndDay(VkDate& date)
+{
+    const int16_t months = VkMonthsInYear(date.year, date.cycle);
+    if (date.month > months)
+        date.month = months;
+    const int16_t length = VkMonthLength(date);
+    if (date.day > length)
+        date.day = length;
 }
 
 void AddVkYear(VkDate& date, bool forward)
@@ -165,12 +173,7 @@ void AddVkYear(VkDate& date, bool forward)
     VkDate next = date;
     if (!stepYear(next.year, next.cycle, kVkYearsPerCycle, forward))
         return;
-    const int16_t months = VkMonthsInYear(next.year, next.cycle);
-    if (next.month > months)
-        next.month = months;
-    const int16_t length = VkMonthLength(next);
-    if (next.day > length)
-        next.day = length;
+    ClampVkMonthAndDay(next);
     date = next;
 }
 

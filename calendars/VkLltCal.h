@@ -62,6 +62,9 @@ void AddVkMonth(VkDate& date, bool forward);
 void AddVkYear(VkDate& date, bool forward);
 // The cycle step: cycle +-1, nothing else (a cycle at the int32 limit stays).
 void AddVkCycle(VkDate& date, bool forward);
+// The month brought within the date's year (a short year has no month 13)
+// and the day within the month; the steps above end with it.
+void ClampVkMonthAndDay(VkDate& date);
 
 // Form 1 "104-06-07-29 VK"; 2 "104-06-07-29 VK (Galileo 29, 104-6)";
 // 4 "The 29th day of Galileo in the year 6, cycle 104" (no ", cycle" part in

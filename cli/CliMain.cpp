@@ -1,9 +1,9 @@
-// lunavex-cli: the program's core and window models without a screen.
+// lunavex-cli: the program's core without a window.
 #include "Command.h"
 #include "CommandLine.h"
 #include "CommandOutput.h"
 
-#include "session/SessionState.h"
+#include "platform/base/Product.h"
 
 #include <iostream>
 #include <sstream>

@@ -1,57 +1,48 @@
 #pragma once
-// A fresh session of lunavex-cli: the main window without a screen over a
-// new Session, with the computer's clock and number settings, message boxes
-// kept for stderr (StderrDialogs) and a web launcher that no label ever
-// uses. Loading runs start-up, which reads no saved state and so shows
-// "Now"; then the command's zone and scale are chosen as the user would.
-// The pictures come from the program's folder in the build tree and from
-// the installed data folder (share/lunavex) once installed.
+// A fresh session of lunavex-cli: a new Session run by the operations with
+// a display that shows nothing (NullView), the computer's clock and number
+// settings, and message boxes kept for stderr (StderrDialogs). Start-up
+// reads no saved state and so shows "Now"; then the command's zone and
+// scale are chosen as the user would. What the operations computed is the
+// session's display state (Session::shown), which the commands print.
 // The caller sets LC_NUMERIC first (the user's separators).
 #include "StderrDialogs.h"
 
-#include "main/frmMain.h"
 #include "platform/shell/Clock.h"
-#include "platform/shell/Folders.h"
 #include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Application.h"
+#include "session/NullView.h"
 #include "session/Session.h"
+#include "session/StartUp.h"
 #include "session/TimeOps.h"
 
 #include <cstdint>
 
-// The pictures are beside the program in the build tree; installed, they
-// are in this folder, relative to the program's (set by the build).
-#ifndef LUNAVEX_INSTALLED_DATA
-#define LUNAVEX_INSTALLED_DATA "../share/lunavex"
-#endif
-
 namespace lunavex::cli {
 
 struct CliSession {
-    CliSession(const char* command, int16_t zoneIndex, bool greenwich)
-        : dialogs(command),
-          dialogsInstalled((app.setDialogs(&dialogs), true)),
-          form(app, session,
-               MainServices{&clock, &numbers, &launcher,
-                            shell::DataFolderOf(shell::ProgramFolder(), LUNAVEX_INSTALLED_DATA, "fullmoon.bmp")})
+    CliSession(const char* command, int16_t zoneIndex, bool greenwich) : dialogs(command)
     {
-        form.load();
-        ChangeTimeZone(session, services(), zoneIndex);
+        services.view = &view;
+        services.dialogs = &dialogs;
+        services.clock = &clock;
+        services.numbers = &numbers;
+        services.timer = &view;
+        PrepareSession(session);
+        StartAtNow(session, services);
+        session.blnStartUpCompleted = true;
+        ChangeTimeZone(session, services, zoneIndex);
         if (greenwich)
-            ChangeTimeScale(session, services(), true);
+            ChangeTimeScale(session, services, true);
     }
+    CliSession(const CliSession&) = delete;
+    CliSession& operator=(const CliSession&) = delete;
 
-    const SessionServices& services() const { return form.services(); }
-
-    ui::Application app;
     StderrDialogs dialogs;
-    bool dialogsInstalled;   // the dialogs are installed before the window takes them
     shell::SystemClock clock;
     shell::SystemNumberSettings numbers;
-    shell::SpawnLauncher launcher;
+    NullView view;
     Session session;
-    frmMain form;
+    SessionServices services;
 };
 
 } // namespace lunavex::cli

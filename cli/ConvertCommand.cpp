@@ -17,15 +17,14 @@
 #include "Command.h"
 #include "CommandLine.h"
 #include "EntryOption.h"
+#include "Json.h"
 #include "ShowOutput.h"
 #include "StderrDialogs.h"
+#include "ZoneOption.h"
 
-#include "main/frmMain.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
 #include "session/Convert.h"
 #include "session/TimeOps.h"
 
@@ -89,13 +88,8 @@ bool ParseConvertArguments(const std::vector<std::string>& args, ConvertArgument
         a.days = plus ? *plus : *minus;
         a.minus = minus != nullptr;
     }
-    if (const std::string* zone = line.value("--zone")) {
-        const int k = ShowZoneIndexOf(*zone);
-        if (k < 0)
-            return line.mistake("unknown time zone " + Quoted(*zone) +
-                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-        a.scale.zoneIndex = static_cast<int16_t>(k);
-    }
+    if (!ReadZoneOption(line, a.scale.zoneIndex))
+        return false;
     if (const std::string* tag = line.value("--entry-calendar")) {
         const int16_t cal = CalendarIndexOfOption(*tag);
         if (cal < 0)
@@ -131,14 +125,11 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     CliSession cli("convert", a.scale.zoneIndex, a.scale.greenwich);   // the refusal is printed from the result below
     Session& session = cli.session;
-    frmMain& form = cli.form;
-    const SessionServices& services = cli.services();
+    const SessionServices& services = cli.services;
     session.EntryCalendarIndex = a.scale.entryCalendarIndex;
-    form.HighlightEntryCalendar();
     session.EntryText = *a.entry;
     session.PlusMinusText = a.days.value_or("");
     session.Minus = a.minus;
-    form.ShowEntry(session);
 
     ConvertOptions options;
     options.refuseSameInstant = false;   // the fresh session's clock instant is no earlier result
@@ -152,10 +143,10 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (a.json) {
         std::ostringstream extra;
         extra << ", \"history\": ";
-        WriteShowJsonString(extra, history);
-        PrintShowJson(form, out, extra.str());
+        WriteJsonString(extra, history);
+        PrintShowJson(session, out, extra.str());
     } else {
-        PrintShowText(form, out);
+        PrintShowText(session, out);
         out << "History:\t" << history << '\n';
     }
     return kExitOk;

@@ -16,7 +16,7 @@ namespace lunavex::cli {
 struct EntryScale {
     int16_t zoneIndex = TimeZoneGmtIndex;   // 0..48
     bool greenwich = false;
-    int16_t entryCalendarIndex = CalCE;     // supplies the tag when none is typed
+    int16_t entryCalendarIndex = DefaultEntryCalendar;     // supplies the tag when none is typed
 };
 
 // The reading of text: message is "" when the entry is accepted and within

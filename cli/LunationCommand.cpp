@@ -1,15 +1,15 @@
 // lunavex-cli lunation: one lunation as the lunation calendar window lays it
-// out, as text, as JSON or as a PNG of the drawn window.
+// out, as text, as JSON or as a PNG of the page drawn as the window draws it.
 //
 //   lunavex-cli lunation [--calendar arc|vk|dvg|llt|qlw] [--lunation N | --from ENTRY]
 //                        [--zone Z] [--greenwich] [--json | --png FILE]
-#include "CliSession.h"
 #include "Command.h"
 #include "CommandLine.h"
 #include "CommandOutput.h"
 #include "EntryOption.h"
+#include "Json.h"
 #include "ShowOutput.h"
-#include "StderrDialogs.h"
+#include "ZoneOption.h"
 
 #include "astro/MoonGateway.h"
 #include "calendars/DatePr2.h"
@@ -20,11 +20,8 @@
 #include "platform/shell/NumberSettings.h"
 
 #if defined(LUNAVEX_CLI_PNG)
-#include "gui/frmCalendarLayout.h"
-#include "main/frmMain.h"
+#include "gui/LunationPng.h"
 #include "platform/shell/Folders.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
 #endif
 
 #include <clocale>
@@ -77,16 +74,20 @@ struct LunationOptions {
     std::optional<std::string> png;
 };
 
-const char* const kCalendarKeys[] = {"arc", "vk", "dvg", "llt", "qlw"};
-const char* const kCalendarTags[] = {"ARC", "VK", "DVG", "LLT", "QLW"};
+// The tag of row k of the lunation list ("ARC"); --calendar takes it in any
+// letter case.
+std::string_view LunationListTag(int16_t k)
+{
+    return CalendarRowOf(CalendarOfLunationListIndex(k)).tag;
+}
 
 int16_t CalendarOfKey(const std::string& text)
 {
-    std::string lower = text;
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    for (int16_t i = 0; i < 5; ++i)
-        if (lower == kCalendarKeys[i]) return i;
+    std::string upper = text;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (int16_t k = 0; k < LunationListCount; ++k)
+        if (upper == LunationListTag(k)) return k;
     return -1;
 }
 
@@ -108,12 +109,8 @@ bool ParseLunationArguments(const std::vector<std::string>& args, LunationOption
         if (o.calendar < 0)
             return line.mistake("unknown calendar " + Quoted(*calendar) + " (arc, vk, dvg, llt or qlw)");
     }
-    if (const std::string* zone = line.value("--zone")) {
-        o.zoneIndex = static_cast<int16_t>(ShowZoneIndexOf(*zone));
-        if (o.zoneIndex < 0)
-            return line.mistake("unknown time zone " + Quoted(*zone) +
-                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-    }
+    if (!ReadZoneOption(line, o.zoneIndex))
+        return false;
     if (const std::string* from = line.value("--from"))
         o.from = *from;
     if (const std::string* png = line.value("--png"))
@@ -153,22 +150,22 @@ void PrintText(const LunationPage& page, std::ostream& out)
 
 void PrintJson(const LunationPage& page, std::ostream& out)
 {
-    out << "{\"lunation\": " << page.lunation << ", \"calendar\": \"" << kCalendarTags[page.calendarIndex]
+    out << "{\"lunation\": " << page.lunation << ", \"calendar\": \"" << LunationListTag(page.calendarIndex)
         << "\", \"calendar_title\": ";
-    WriteShowJsonString(out, MonthCalendarTitle(page.calendarIndex));
+    WriteJsonString(out, MonthCalendarTitle(page.calendarIndex));
     out << ", \"title\": ";
-    WriteShowJsonString(out, page.title);
+    WriteJsonString(out, page.title);
     out << ", \"year_and_month\": ";
-    WriteShowJsonString(out, page.yearAndMonth);
+    WriteJsonString(out, page.yearAndMonth);
     out << ", \"first_jdn\": " << page.firstDay << ", \"length\": " << page.length << ", \"cells\": [";
     bool first = true;
     for (const LunationCell& c : page.cells) {
         out << (first ? "\n  " : ",\n  ") << "{\"cell\": " << c.cellIndex << ", \"row\": " << c.row
             << ", \"column\": " << c.column << ", \"day\": " << c.lunationDay << ", \"jdn\": " << c.jdn
             << ", \"common_era\": ";
-        WriteShowJsonString(out, c.commonEraLine);
+        WriteJsonString(out, c.commonEraLine);
         out << ", \"calendar_line\": ";
-        WriteShowJsonString(out, c.calendarLine);
+        WriteJsonString(out, c.calendarLine);
         out << ", \"weekend\": " << (c.weekend ? "true" : "false") << ", \"today\": " << (c.today ? "true" : "false")
             << '}';
         first = false;
@@ -176,31 +173,6 @@ void PrintJson(const LunationPage& page, std::ostream& out)
     out << "\n]}\n";
 }
 
-#if defined(LUNAVEX_CLI_PNG)
-// The window itself, without a screen: a fresh main window at the
-// instant, "Display lunation with" pressed, the page stepped to the
-// lunation asked for and drawn offscreen.
-int WritePng(const LunationOptions& o, int32_t lunation, double ajd, CommandLine& line, std::ostream& err)
-{
-    CliSession cli("lunation", o.zoneIndex, o.greenwich);
-    Session& session = cli.session;
-    frmMain& form = cli.form;
-    const SessionServices& services = cli.services();
-    ShowInstant(session, services, ajd);
-    session.MonthCalendarIndex = o.calendar;
-    form.cmdDisplayCalendar_Click();
-    frmCalendar& calendar = form.CalendarWindow();
-    if (calendar.lngLunationNumber != lunation) {
-        calendar.lngLunationNumber = lunation;
-        calendar.lngJDN1stOfMonth = FirstDayOfLunation(lunation, o.calendar, calendar.TimeScale());
-        calendar.DrawLunationCalendar();
-    }
-    std::string png, error;
-    if (!gui::EncodeCalendarPng(calendar, 1.0, png, &error) || !StageOutputFile(*o.png, png, error))
-        return line.refuse(Printable(error), err);
-    return kExitOk;   // the picture is all there is, put in place by main: nothing on stdout
-}
-#endif
 
 int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
@@ -231,7 +203,7 @@ int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::os
     } else {
         if (o.from) {
             const DateEntryReading reading =
-                ReadEntryOption(*o.from, EntryScale{o.zoneIndex, o.greenwich, CalCE}, numbers.separators());
+                ReadEntryOption(*o.from, EntryScale{o.zoneIndex, o.greenwich, DefaultEntryCalendar}, numbers.separators());
             if (!reading.message.empty())
                 return line.refuse(reading.message, err);
             ajd = reading.ajd;
@@ -241,14 +213,19 @@ int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::os
         n = LunationOf(ajd);
     }
 
-    if (o.png) {
-#if defined(LUNAVEX_CLI_PNG)
-        return WritePng(o, n, ajd, line, err);
-#endif
-    }
     const PageTimeScale scale{o.greenwich, TimeZoneMinutes(session)};
     const LunationPage page =
         ComputeLunationPage(n, FirstDayOfLunation(n, o.calendar, scale), o.calendar, scale, TodayJdn(clock));
+#if defined(LUNAVEX_CLI_PNG)
+    if (o.png) {
+        const std::string folder = shell::DataFolderOf(shell::ProgramFolder(), LUNAVEX_INSTALLED_DATA, "fullmoon.bmp");
+        std::string png, error;
+        if (!gui::EncodeLunationPng(page, folder.empty() ? folder : folder + "/", png, &error) ||
+            !StageOutputFile(*o.png, png, error))
+            return line.refuse(Printable(error), err);
+        return kExitOk;   // the picture is all there is, put in place by main: nothing on stdout
+    }
+#endif
     if (o.json)
         PrintJson(page, out);
     else

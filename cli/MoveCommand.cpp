@@ -7,15 +7,14 @@
 #include "Command.h"
 #include "CommandLine.h"
 #include "EntryOption.h"
+#include "Json.h"
 #include "ShowOutput.h"
 #include "StderrDialogs.h"
+#include "ZoneOption.h"
 
-#include "main/frmMain.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
 #include "session/MainLists.h"
 #include "session/Move.h"
 #include "session/TimeOps.h"
@@ -115,13 +114,8 @@ bool ParseMoveArguments(const std::vector<std::string>& args, MoveArguments& a, 
     }
     if (const std::string* from = line.value("--from"))
         a.from = *from;
-    if (const std::string* zone = line.value("--zone")) {
-        const int k = ShowZoneIndexOf(*zone);
-        if (k < 0)
-            return line.mistake("unknown time zone " + Quoted(*zone) +
-                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-        a.scale.zoneIndex = static_cast<int16_t>(k);
-    }
+    if (!ReadZoneOption(line, a.scale.zoneIndex))
+        return false;
     if (line.words().empty())
         return line.mistake("a UNIT is needed, e.g. day or \"1 CE month\" (see lunavex-cli move --help)");
     std::string unit;
@@ -149,8 +143,7 @@ int RunMove(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     CliSession cli("move", a.scale.zoneIndex, a.scale.greenwich);   // the refusal is printed from the result below
     Session& session = cli.session;
-    frmMain& form = cli.form;
-    const SessionServices& services = cli.services();
+    const SessionServices& services = cli.services;
     session.MoveStepIndex = a.unit;
     session.MoveBack = a.back;
     session.Repeatedly = false;
@@ -173,7 +166,7 @@ int RunMove(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         const std::string& date = session.shown.lines[static_cast<size_t>(session.EntryCalendarIndex)].shortText;
         if (a.json) {
             traceJson << (i > 0 ? ", " : "");
-            WriteShowJsonString(traceJson, date);
+            WriteJsonString(traceJson, date);
         } else {
             trace << date << '\n';
         }
@@ -182,15 +175,15 @@ int RunMove(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (a.json) {
         std::ostringstream extra;
         extra << ", \"move\": ";
-        WriteShowJsonString(extra, heading);
+        WriteJsonString(extra, heading);
         extra << ", \"steps\": " << a.times;
         if (a.trace)
             extra << ", \"trace\": [" << traceJson.str() << "]";
-        PrintShowJson(form, out, extra.str());
+        PrintShowJson(session, out, extra.str());
     } else if (a.trace) {
         out << trace.str();
     } else {
-        PrintShowText(form, out);
+        PrintShowText(session, out);
     }
     return kExitOk;
 }

@@ -9,21 +9,20 @@
 #include "CommandLine.h"
 #include "CommandOutput.h"
 
-#include "main/frmMain.h"
 #include "platform/shell/Clock.h"
 #include "platform/shell/Folders.h"
 #include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
 #include "session/History.h"
 #include "session/MainLists.h"
 #include "session/Search.h"
 #include "session/TimeOps.h"
 #include "EntryOption.h"
+#include "Json.h"
 #include "PlaceOption.h"
 #include "SearchPlace.h"
 #include "ShowOutput.h"
 #include "StderrDialogs.h"
+#include "ZoneOption.h"
 
 #include <charconv>
 #include <clocale>
@@ -103,7 +102,7 @@ struct SearchOptions {
     std::string from;
     bool hasFrom = false;
     int count = 1;
-    int zoneIndex = TimeZoneGmtIndex;
+    int16_t zoneIndex = TimeZoneGmtIndex;
     bool greenwich = false;
     bool csv = false;
     bool json = false;
@@ -175,12 +174,8 @@ bool ParseSearchArguments(const std::vector<std::string>& args, SearchOptions& o
             return false;
         o.count = static_cast<int>(*n);
     }
-    if (const std::string* zone = line.value("--zone")) {
-        o.zoneIndex = ShowZoneIndexOf(*zone);
-        if (o.zoneIndex < 0)
-            return line.mistake("unknown time zone " + Quoted(*zone) +
-                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-    }
+    if (!ReadZoneOption(line, o.zoneIndex))
+        return false;
     for (const std::string& word : line.words()) {
         const int16_t target = TargetIndexOf(word);
         if (target < 0)
@@ -249,14 +244,14 @@ void PrintCsvRow(std::ostream& out, const Row& r, std::string_view extraFields =
 void PrintJsonRow(std::ostream& out, const Row& r, bool first, std::string_view extraMembers = {})
 {
     out << (first ? "\n  " : ",\n  ") << "{\"ajd\": " << FixedAjd(r.ajd) << ", \"date\": ";
-    WriteShowJsonString(out, r.date);
+    WriteJsonString(out, r.date);
     out << ", \"eclipse_type\": " << r.eclipseType << ", \"saros\": ";
     if (r.eclipseType > 0)
         out << r.saros;
     else
         out << "null";
     out << ", \"report\": ";
-    WriteShowJsonString(out, r.report);
+    WriteJsonString(out, r.report);
     out << extraMembers << '}';
 }
 
@@ -271,7 +266,7 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
     shell::SystemNumberSettings numbers;
     if (options.hasFrom) {
         const DateEntryReading reading = ReadEntryOption(
-            options.from, EntryScale{static_cast<int16_t>(options.zoneIndex), options.greenwich, CalCE},
+            options.from, EntryScale{static_cast<int16_t>(options.zoneIndex), options.greenwich, DefaultEntryCalendar},
             numbers.separators());
         if (!reading.message.empty()) {
             return line.refuse(reading.message, err);
@@ -279,9 +274,8 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     CliSession cli("search", static_cast<int16_t>(options.zoneIndex), options.greenwich);
     Session& session = cli.session;
-    frmMain& form = cli.form;
     StderrDialogs& dialogs = cli.dialogs;   // a message ends the run
-    const SessionServices& services = cli.services();
+    const SessionServices& services = cli.services;
     if (options.hasFrom)
         session.EntryText = options.from;   // read by the first search as the entry box
     session.SearchPrevious = options.previous;
@@ -341,7 +335,7 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
             if (!firstRow)
                 body << '\n';
             body << "Search:\t" << r.heading << '\n';
-            PrintShowText(form, body);
+            PrintShowText(session, body);
             if (!row.report.empty())
                 body << "Eclipse report:\t" << row.report << '\n';
             if (options.place)

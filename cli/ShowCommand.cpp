@@ -1,9 +1,9 @@
-// lunavex-cli show: a fresh session shown at one instant in the main window
-// without a screen; prints its display panel.
+// lunavex-cli show: a fresh session shown at one instant; prints its
+// display state as the window's display panel shows it.
 //
 //   lunavex-cli show [--ajd X] [--zone TEXT] [--greenwich] [--json] [--moon-picture FILE.png]
 //
-// --moon-picture writes the 90 x 90 pixels of the Moon picture box as a PNG.
+// --moon-picture writes the 90 x 90 pixels of the Moon picture as a PNG.
 // Without --ajd the instant is the computer clock's ("Now"). --zone takes a
 // time-zone entry with or without blanks (GMT+05:30, "GMT - 10:00", GMT);
 // the default is GMT, and the time scale is Local unless --greenwich.
@@ -11,21 +11,18 @@
 #include "Command.h"
 #include "CommandLine.h"
 #include "CommandOutput.h"
+#include "Json.h"
+#include "ShowOutput.h"
+#include "StderrDialogs.h"
+#include "ZoneOption.h"
 
 #include "astro/MoonData.h"
+#include "platform/shell/Folders.h"
+#include "platform/ui/Colour.h"
+#include "session/DisplayState.h"
 #include "session/MainLists.h"
 #include "session/SessionState.h"
 #include "session/TimeOps.h"
-#include "main/frmMain.h"
-#include "platform/shell/Clock.h"
-#include "platform/shell/Folders.h"
-#include "platform/shell/NumberSettings.h"
-#include "platform/shell/WebOpener.h"
-#include "platform/ui/Ui.h"
-#include "ShowOutput.h"
-#include "StderrDialogs.h"
-
-#include <sstream>
 
 #include <charconv>
 #include <clocale>
@@ -33,6 +30,7 @@
 #include <cstdio>
 #include <optional>
 #include <ostream>
+#include <sstream>
 
 namespace lunavex::cli {
 
@@ -40,32 +38,11 @@ namespace {
 
 struct ShowOptions {
     std::optional<double> ajd;
-    int zoneIndex = TimeZoneGmtIndex;
+    int16_t zoneIndex = TimeZoneGmtIndex;
     bool greenwich = false;
     bool json = false;
     std::string moonPicture;   // empty: no picture file
 };
-
-std::string WithoutBlanks(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c != ' ' && c != '\t')
-            out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    }
-    return out;
-}
-
-// Index of the time-zone entry that the text names, -1 when none does.
-int ZoneIndexOf(std::string_view text)
-{
-    const std::string wanted = WithoutBlanks(text);
-    for (int k = 0; k < TimeZoneCount; ++k) {
-        if (WithoutBlanks(TimeZoneEntryText(k)) == wanted)
-            return k;
-    }
-    return -1;
-}
 
 constexpr OptionSpec kShowOptions[] = {
     {"--ajd", OptionKind::Value},   {"--zone", OptionKind::Value},
@@ -99,12 +76,8 @@ bool ParseShowArguments(const std::vector<std::string>& args, ShowOptions& optio
     options.greenwich = line.has("--greenwich");
     if (const std::string* file = line.value("--moon-picture"))
         options.moonPicture = *file;
-    if (const std::string* zone = line.value("--zone")) {
-        options.zoneIndex = ZoneIndexOf(*zone);
-        if (options.zoneIndex < 0)
-            return line.mistake("unknown time zone " + Quoted(*zone) +
-                                " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-    }
+    if (!ReadZoneOption(line, options.zoneIndex))
+        return false;
     if (const std::string* ajd = line.value("--ajd")) {
         options.ajd = line.decimal("--ajd", *ajd,
                                    DecimalRange{EarliestAjdValue, LatestAjdValue,
@@ -116,29 +89,6 @@ bool ParseShowArguments(const std::vector<std::string>& args, ShowOptions& optio
     return true;
 }
 
-void WriteJsonString(std::ostream& out, std::string_view text)
-{
-    out << '"';
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"': out << "\\\""; break;
-        case '\\': out << "\\\\"; break;
-        case '\n': out << "\\n"; break;
-        case '\r': out << "\\r"; break;
-        case '\t': out << "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                out << buffer;
-            } else {
-                out << static_cast<char>(c);
-            }
-        }
-    }
-    out << '"';
-}
-
 std::string ShortestNumber(double value)
 {
     char buffer[64];
@@ -146,48 +96,69 @@ std::string ShortestNumber(double value)
     return std::string(buffer, result.ptr);
 }
 
-void PrintText(frmMain& form, std::ostream& out)
+void PrintLine(std::ostream& out, std::string_view heading, const std::string& value)
 {
-    auto line = [&out](ui::LabelArray& l) { out << l.heading().caption() << '\t' << l.value().caption() << '\n'; };
-    for (int16_t i = 0; i < CalendarCountValue; ++i)
-        line(form.DateLine(i));
-    line(form.lblTime);
-    line(form.lblDeltaT);
-    line(form.lblPhaseOfMoon);
-    line(form.lblAgeOfMoon);
+    out << heading << '\t' << value << '\n';
 }
 
-void PrintJson(frmMain& form, std::ostream& out)
+void PrintText(const Session& session, std::ostream& out)
 {
-    const Session& session = form.session();
-    out << "{\"ajd\": " << ShortestNumber(session.dblCurrentAJDate) << ", \"entryCalendar\": ";
+    const DisplayState& shown = session.shown;
+    for (size_t i = 0; i < CalendarTable.size(); ++i)
+        PrintLine(out, CalendarTable[i].heading, shown.lines[i].longText);
+    PrintLine(out, TimeHeading, shown.timeLine);
+    PrintLine(out, DeltaTHeading, shown.deltaT);
+    PrintLine(out, PhaseOfMoonHeading, shown.phaseOfMoon);
+    PrintLine(out, AgeOfMoonHeading, shown.ageOfMoon);
+}
+
+void PrintJson(const Session& session, std::ostream& out)
+{
+    const DisplayState& shown = session.shown;
+    out << "{\"ajd\": " << ShortestNumber(session.instant.jd) << ", \"entryCalendar\": ";
     const int16_t entry = session.EntryCalendarIndex;
-    WriteJsonString(out, entry >= 0 && entry < CalendarCountValue ? form.CalendarTags[static_cast<size_t>(entry)] : "");
+    WriteJsonString(out, IsCalendarIndex(entry) ? CalendarRowOf(entry).tag : "");
     out << ", \"lines\": [";
-    for (int16_t i = 0; i < CalendarCountValue; ++i) {
-        ui::LabelArray& l = form.DateLine(i);
-        const DateLineTexts& texts = form.ShownDateLine(i);
+    for (size_t i = 0; i < CalendarTable.size(); ++i) {
+        const DateLineTexts& texts = shown.lines[i];
         out << (i == 0 ? "" : ", ") << "{\"tag\": ";
-        WriteJsonString(out, form.CalendarTags[static_cast<size_t>(i)]);
+        WriteJsonString(out, CalendarTable[i].tag);
         out << ", \"heading\": ";
-        WriteJsonString(out, l.heading().caption());
+        WriteJsonString(out, CalendarTable[i].heading);
         out << ", \"value\": ";
-        WriteJsonString(out, l.value().caption());
+        WriteJsonString(out, texts.longText);
         out << ", \"short\": ";
         WriteJsonString(out, texts.shortText);
         out << ", \"tooltip\": ";
-        WriteJsonString(out, l.value().toolTip());
+        WriteJsonString(out, texts.tooltip);
         out << '}';
     }
     out << "], \"time\": ";
-    WriteJsonString(out, form.lblTime.value().caption());
+    WriteJsonString(out, shown.timeLine);
     out << ", \"deltaT\": ";
-    WriteJsonString(out, form.lblDeltaT.value().caption());
+    WriteJsonString(out, shown.deltaT);
     out << ", \"phase\": ";
-    WriteJsonString(out, form.lblPhaseOfMoon.value().caption());
+    WriteJsonString(out, shown.phaseOfMoon);
     out << ", \"age\": ";
-    WriteJsonString(out, form.lblAgeOfMoon.value().caption());
+    WriteJsonString(out, shown.ageOfMoon);
     out << "}\n";
+}
+
+// The Moon picture of the display state, as the window draws it on its navy
+// background: all background when the picture file cannot be read or the
+// phase is unknown.
+ui::Picture MoonPictureOf(const Session& session)
+{
+    const MoonState& moon = session.shown.moon;
+    MoonCanvas canvas;
+    const std::string folder = shell::DataFolderOf(shell::ProgramFolder(), LUNAVEX_INSTALLED_DATA, "fullmoon.bmp");
+    const std::string pictures = folder.empty() ? std::string() : folder + "/";
+    if (!moon.phaseKnown() || !RenderMoonPicture(canvas, pictures, moon.illuminatedFraction, moon.waxing, ui::kNavy,
+                                                 MoonPictureMax, MoonPictureMax)) {
+        canvas.width = canvas.height = MoonPictureMax + 1;
+        canvas.pixels.assign(static_cast<size_t>(canvas.width) * canvas.height, ui::kNavy);
+    }
+    return canvas;
 }
 
 int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -200,9 +171,8 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     std::setlocale(LC_NUMERIC, "");   // the user's separators for the Julian date lines
     CliSession cli("show", static_cast<int16_t>(options.zoneIndex), options.greenwich);
     Session& session = cli.session;
-    frmMain& form = cli.form;
     StderrDialogs& dialogs = cli.dialogs;   // message boxes: a failure
-    const SessionServices& services = cli.services();
+    const SessionServices& services = cli.services;
     if (options.ajd)
         ShowInstant(session, services, *options.ajd);
     else
@@ -216,13 +186,13 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     // place by main once the output is out.
     if (!options.moonPicture.empty()) {
         std::string png, error;
-        if (!EncodePictureBoxPng(form.picMoon, png, &error) || !StageOutputFile(options.moonPicture, png, error))
+        if (!EncodePicturePng(MoonPictureOf(session), png, &error) || !StageOutputFile(options.moonPicture, png, error))
             return line.refuse(Printable(error), err);
     }
     if (options.json)
-        PrintJson(form, out);
+        PrintJson(session, out);
     else
-        PrintText(form, out);
+        PrintText(session, out);
     return kExitOk;
 }
 
@@ -238,30 +208,20 @@ LUNAVEX_CLI_COMMAND_WITH_HELP("show", "show [--ajd X] [--zone TEXT] [--greenwich
 
 namespace lunavex::cli {
 
-int ShowZoneIndexOf(std::string_view text)
+void PrintShowText(const Session& session, std::ostream& out)
 {
-    return ZoneIndexOf(text);
+    PrintText(session, out);
 }
 
-void PrintShowText(frmMain& form, std::ostream& out)
-{
-    PrintText(form, out);
-}
-
-void PrintShowJson(frmMain& form, std::ostream& out, std::string_view extraMembers)
+void PrintShowJson(const Session& session, std::ostream& out, std::string_view extraMembers)
 {
     std::ostringstream json;
-    PrintJson(form, json);
+    PrintJson(session, json);
     std::string text = json.str();
     const size_t brace = text.rfind('}');
     if (brace != std::string::npos)
         text.insert(brace, extraMembers);
     out << text;
-}
-
-void WriteShowJsonString(std::ostream& out, std::string_view text)
-{
-    WriteJsonString(out, text);
 }
 
 } // namespace lunavex::cli

@@ -4,6 +4,7 @@
 #include "astro/MoonGateway.h"
 #include "astronomy/sun.h"
 #include "astronomy/syzyg.h"
+#include "platform/base/Angles.h"
 
 #include "FuzzInput.h"
 
@@ -15,15 +16,13 @@ using namespace lunavex;
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-
 void check(bool ok)
 {
     if (!ok)
         std::abort();
 }
 
-bool isAngle(double a) { return a >= 0.0 && a <= kTwoPi; }
+bool isAngle(double a) { return a >= 0.0 && a <= angles::kTwoPi; }
 
 } // namespace
 

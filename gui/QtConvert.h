@@ -17,7 +17,7 @@ QColor toQColor(ui::Colour c);
 ui::Colour fromQColor(const QColor& c);
 
 // The font the binding shows for a model font: DejaVu families replace the
-// original platform's faces (Courier New -> DejaVu Sans Mono, anything
+// face names the models use (Courier New -> DejaVu Sans Mono, anything
 // else -> DejaVu Sans); sizes below kMinPointSize are raised to it.
 inline constexpr double kMinPointSize = 9.0;
 QFont toQFont(const ui::Font& f);

@@ -129,7 +129,7 @@ void frmLog::Form_Unload()
 {
     // The title-bar close box closes as "Close" does: the log stays (the
     // window is loaded again, with the same text, the next time).
-    services_.view->SetTheFocus();
+    services_.view->OperationDone();
 }
 
 void frmLog::txbText_MouseUp(int button, int /*shift*/, int /*x*/, int /*y*/)
@@ -178,7 +178,7 @@ void frmLog::cmdSaveAs_Click()
 void frmLog::cmdClose_Click()
 {
     hide();
-    services_.view->SetTheFocus();
+    services_.view->OperationDone();
 }
 
 } // namespace lunavex

@@ -62,24 +62,19 @@ frmLogPreferences::frmLogPreferences(ui::Application& app, Session& session, con
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
     // The title-bar close box closes as "Close" does; the choices stay.
-    onUnload = [this] { services_.view->SetTheFocus(); };
+    onUnload = [this] { services_.view->OperationDone(); };
 
     ShowPreferences();
 }
 
 ui::CheckBox& frmLogPreferences::CalendarBox(int16_t calendarIndex)
 {
-    switch (calendarIndex) {
-    case CalCE: return chkIncludeCE;
-    case CalJC: return chkIncludeJC;
-    case CalARC: return chkIncludeARC;
-    case CalVK: return chkIncludeVK;
-    case CalLLT: return chkIncludeLLT;
-    case CalDVG: return chkIncludeDVG;
-    case CalCJD: return chkIncludeCJD;
-    case CalAJD: return chkIncludeAJD;
-    default: return chkIncludeQLWC;
-    }
+    // The boxes in the order of the calendar table; the last one for an
+    // index outside it.
+    const std::array<ui::CheckBox*, CalendarCountValue> boxes{
+        &chkIncludeCE,  &chkIncludeJC, &chkIncludeARC, &chkIncludeVK,  &chkIncludeLLT,
+        &chkIncludeDVG, &chkIncludeCJD, &chkIncludeAJD, &chkIncludeQLWC};
+    return *boxes[IsCalendarIndex(calendarIndex) ? static_cast<size_t>(calendarIndex) : boxes.size() - 1];
 }
 
 std::array<ui::CheckBox*, 11> frmLogPreferences::CheckBoxes()
@@ -127,7 +122,7 @@ void frmLogPreferences::cmdClearAll_Click()
 void frmLogPreferences::cmdClose_Click()
 {
     hide();
-    services_.view->SetTheFocus();
+    services_.view->OperationDone();
 }
 
 } // namespace lunavex

@@ -1,11 +1,8 @@
 #include "lunation/LunationPage.h"
 
 #include "astro/MoonGateway.h"
-#include "calendars/ArcCal.h"
-#include "calendars/DVGCal.h"
+#include "calendars/CalendarTable.h"
 #include "calendars/DatePr2.h"
-#include "calendars/QLWC.h"
-#include "calendars/VkLltCal.h"
 #include "session/TimeScale.h"
 
 #include <cmath>
@@ -27,22 +24,15 @@ std::string FirstThree(std::string_view text)
     return std::string(text.substr(0, 3));
 }
 
-std::string QlwDayText(const QlwDate& date)
-{
-    if (date.day >= 1 && date.day <= 5)
-        return "Day" + std::to_string(date.day);
-    const std::string name = QlwDayNameOf(date);
-    return name == "Nineday" ? "9day" : name;
-}
-
 } // namespace
 
 int32_t FirstDayOfLunation(int32_t lunation, int16_t calendarIndex, const PageTimeScale& scale)
 {
     const double t = PhaseInstantUT(lunation, kPhaseNewMoon);
     double d = AjdToCjdWith(t, scale.greenwich, scale.zoneMinutes);
-    if (calendarIndex == MonthCalendarQLW)
-        d -= 0.25;
+    const int16_t calendar = CalendarOfLunationListIndex(calendarIndex);
+    if (calendar >= 0)
+        d -= CalendarRowOf(calendar).dayStartDays;
     return static_cast<int32_t>(std::floor(d));
 }
 
@@ -58,73 +48,21 @@ bool LunationCellVisible(int cellIndex, int16_t length)
 
 std::string MonthCalendarTitle(int16_t calendarIndex)
 {
-    switch (calendarIndex) {
-    case MonthCalendarARC: return "Archetypes Calendar dates";
-    case MonthCalendarVK: return "Varnel-Kesh Solilunar dates";
-    case MonthCalendarDVG: return "Dorran-Varnel Goddess dates";
-    case MonthCalendarLLT: return "Lunar Liberalia Triday dates";
-    case MonthCalendarQLW: return "Quorin Lunar Week dates";
-    default: return "";
-    }
+    const int16_t calendar = CalendarOfLunationListIndex(calendarIndex);
+    return calendar < 0 ? "" : std::string(CalendarRowOf(calendar).lunationTitle);
 }
 
 void CalendarLineOfDay(int16_t calendarIndex, int32_t jdn, std::string& line, std::string& bracket)
 {
-    bracket.clear();
-    switch (calendarIndex) {
-    case MonthCalendarARC: {
-        EuroDate date{};
-        date.jdn = jdn;
-        date.calendar = kLetterArchetypes;
-        JdnToArcDate(date);
-        bracket = ArcMonthName(date.month);
-        line = bracket + WithBlank(date.day);
-        return;
-    }
-    case MonthCalendarVK: {
-        VkDate date{};
-        date.jdn = jdn;
-        JdnToVkDate(date);
-        bracket = VkMonthNameOf(date.month);
-        line = bracket + WithBlank(date.day);
-        return;
-    }
-    case MonthCalendarDVG: {
-        DvgDate date;
-        date.jdn = jdn;
-        JdnToDvgDate(date);
-        bracket = DvgMonthName(date.month);
-        line = bracket + WithBlank(date.day);
-        return;
-    }
-    case MonthCalendarLLT: {
-        LltDate date{};
-        date.jdn = jdn;
-        JdnToLltDate(date);
-        std::string dayName = LltDayNameOf(date.day);
-        if (dayName.size() >= 4 && dayName.compare(dayName.size() - 4, 4, "sday") == 0)
-            dayName.resize(dayName.size() - 4);
-        bracket = LltMonthNameOf(date.month);
-        line = dayName + WithBlank(date.triday) + " " + LltMonthShortNameOf(date.month);
-        return;
-    }
-    case MonthCalendarQLW: {
-        // The equinox tables were loaded at start-up (or by the first
-        // equinox asked for); they are not loaded again for every day.
-        QlwDate date;
-        date.jdn = jdn;
-        if (JdnToQlwDate(date) == 0) {
-            line.clear();   // a day outside the years the calendar computes
-            return;
-        }
-        bracket = QlwMonthNameOf(date.month);
-        line = QlwDayText(date) + " W" + std::to_string(date.week) + " " + QlwMonthShortNameOf(date.month);
-        return;
-    }
-    default:
+    const int16_t calendar = CalendarOfLunationListIndex(calendarIndex);
+    if (calendar < 0) {
+        bracket.clear();
         line = "Undefined calendar";
         return;
     }
+    LunationDayTexts texts = CalendarRowOf(calendar).lunationDay(jdn);
+    line = std::move(texts.line);
+    bracket = std::move(texts.bracket);
 }
 
 std::string CommonEraLineOfDay(int32_t jdn)

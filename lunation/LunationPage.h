@@ -15,6 +15,7 @@
 // columns 0..6, cell 15 always, cell 31 only in a 30-day lunation; in cell
 // order they hold lunation days 1..29 (or 30).
 #include "astronomy/Constants.h"
+#include "calendars/CalendarTable.h"   // the rows of the list "Display lunation with"
 
 #include <array>
 #include <cstdint>
@@ -22,13 +23,6 @@
 #include <vector>
 
 namespace lunavex {
-
-// The calendars of the list "Display lunation with" (cboMonthCalendar).
-inline constexpr int16_t MonthCalendarARC = 0;
-inline constexpr int16_t MonthCalendarVK = 1;
-inline constexpr int16_t MonthCalendarDVG = 2;
-inline constexpr int16_t MonthCalendarLLT = 3;
-inline constexpr int16_t MonthCalendarQLW = 4;
 
 // The lunations a page can show (the supported instants' lunations).
 inline constexpr int32_t EarliestLunationShown = kFirstLunation;

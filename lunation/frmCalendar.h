@@ -16,6 +16,7 @@
 // today from the computer clock; the main window's colour and position.
 // Changes: only its own public values (lngLunationNumber,
 // lngJDN1stOfMonth). Messages: the two range limits of the step buttons.
+#include "lunation/LunationLayout.h"
 #include "lunation/LunationPage.h"
 #include "session/Session.h"
 #include "platform/ui/Ui.h"
@@ -56,19 +57,19 @@ public:
     int ScreenWidthPixels = 1280;
     int ScreenHeightPixels = 800;
 
-    // ---- layout constants (pixels) ----
-    static constexpr int GridTop = 80;
-    static constexpr int GridLeft = 20;
-    static constexpr int RowHeight = 122;
-    static constexpr int WideColumnWidth = 129;     // goddess and triday calendars
-    static constexpr int NarrowColumnWidth = 110;
-    static constexpr int CellTextGap = 8;           // free pixels between a cell's lines and the next column's
-    static constexpr int DayNumberOffset = 52;
-    static constexpr int CalendarLineOffset = 28;   // below the day number
-    static constexpr int CommonEraLineOffset = 14;  // below the calendar line
-    static constexpr int PictureSize = 52;
-    static constexpr int ButtonHeight = 28;
-    static constexpr int PreviousButtonWidth = 200;
+    // ---- layout constants (pixels, lunation/LunationLayout.h) ----
+    static constexpr int GridTop = lunation_layout::GridTop;
+    static constexpr int GridLeft = lunation_layout::GridLeft;
+    static constexpr int RowHeight = lunation_layout::RowHeight;
+    static constexpr int WideColumnWidth = lunation_layout::WideColumnWidth;
+    static constexpr int NarrowColumnWidth = lunation_layout::NarrowColumnWidth;
+    static constexpr int CellTextGap = lunation_layout::CellTextGap;
+    static constexpr int DayNumberOffset = lunation_layout::DayNumberOffset;
+    static constexpr int CalendarLineOffset = lunation_layout::CalendarLineOffset;
+    static constexpr int CommonEraLineOffset = lunation_layout::CommonEraLineOffset;
+    static constexpr int PictureSize = lunation_layout::PictureSize;
+    static constexpr int ButtonHeight = lunation_layout::ButtonHeight;
+    static constexpr int PreviousButtonWidth = lunation_layout::PreviousButtonWidth;
 
     // ---- controls ----
     ui::ImageArray imgMoon{*this, "imgMoon", LunationGridCells};

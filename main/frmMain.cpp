@@ -12,6 +12,7 @@
 #include "session/MainLists.h"
 #include "session/Redraw.h"
 #include "session/SavedState.h"
+#include "session/StartUp.h"
 #include "session/TimeOps.h"
 
 namespace lunavex {
@@ -231,17 +232,13 @@ void frmMain::PaintCheckBox(ui::CheckBox& box)
 
 ui::LabelArray& frmMain::DateLine(int16_t calendarIndex)
 {
-    switch (calendarIndex) {
-    case CalCE: return lblCommonEraDate;
-    case CalJC: return lblJulianCalendarDate;
-    case CalARC: return lblArchetypesDate;
-    case CalVK: return lblVarnelKeshSLCDate;
-    case CalLLT: return lblLTCLunarDate;
-    case CalDVG: return lblDVGDate;
-    case CalCJD: return lblChronologicalJulianDate;
-    case CalAJD: return lblAstronomicalJulianDate;
-    default: return lblQuorinLWCDate;
-    }
+    // The date lines in the order of the calendar table; the last one for
+    // an index outside it.
+    const std::array<ui::LabelArray*, CalendarCountValue> lines{
+        &lblCommonEraDate, &lblJulianCalendarDate,      &lblArchetypesDate,         &lblVarnelKeshSLCDate,
+        &lblLTCLunarDate,  &lblDVGDate,                 &lblChronologicalJulianDate, &lblAstronomicalJulianDate,
+        &lblQuorinLWCDate};
+    return *lines[IsCalendarIndex(calendarIndex) ? static_cast<size_t>(calendarIndex) : lines.size() - 1];
 }
 
 int16_t frmMain::CalendarIndexOfTag(std::string_view tag) const
@@ -298,11 +295,9 @@ void frmMain::Form_Load()
     // InitialiseSession
     SetDefaultState();
     FillCalendarTables();
-    // The modules' own tables: the lunation base of the astronomy
-    // interface, then the equinox table of the lunar week calendar (the
-    // other calendars' tables are constants).
-    InitLunationBase();
-    LoadEquinoxTables();
+    // The modules' tables and the session's start values (the controls
+    // below show the same choices).
+    PrepareSession(session_);
     lblQuorinLWCDate[0].setVisible(true);
     lblQuorinLWCDate[1].setVisible(true);
     for (ui::Control* c : controls()) {
@@ -324,7 +319,7 @@ void frmMain::Form_Load()
     cmdQuit.setEnabled(true);
     cmdNow.setEnabled(true);
     move(100, 100);
-    session_.EntryCalendarIndex = CalCE;
+    session_.EntryCalendarIndex = DefaultEntryCalendar;
     HighlightEntryCalendar();
 
     show(ui::ShowMode::Modeless);
@@ -336,14 +331,7 @@ void frmMain::Form_Load()
 
     const bool restored = services_.restoreSavedState && services_.restoreSavedState(session_, sessionServices_);
     if (!restored) {
-        session_.RestoringState = false;
-        // The clock runs in the computer's zone: start in the list's
-        // nearest one, so that the first instant shown is the present.
-        session_.TimeZoneIndex = NearestTimeZoneIndex(services_.clock->utcOffsetMinutes());
-        session_.AppliedTimeZoneMinutes = TimeZoneMinutes(session_);
-        ShowChoices(session_);
-        cmdNow_Click();
-        EnableSaveState();
+        StartAtNow(session_, sessionServices_);
         SetTheFocus();
     }
     session_.blnStartUpCompleted = true;

@@ -25,6 +25,7 @@
 #include "lunation/frmCalendar.h"
 #include "session/Session.h"
 #include "session/SessionServices.h"
+#include "platform/base/Product.h"
 #include "platform/ui/Ui.h"
 
 #include <array>
@@ -39,6 +40,20 @@ class Clock;
 class NumberSettings;
 class Launcher;
 } // namespace shell
+
+// Platform colour value: red + 256 * green + 65536 * blue (0..16777215).
+constexpr int32_t PlatformRgb(int32_t red, int32_t green, int32_t blue)
+{
+    return red + 256 * green + 65536 * blue;
+}
+
+inline constexpr int32_t NavyColour = PlatformRgb(0, 0, 128);        // window background
+inline constexpr int32_t HighlightColourValue = PlatformRgb(255, 255, 255);
+inline constexpr int32_t NormalColourValue = PlatformRgb(200, 200, 200);
+
+// The manual opened by the "Online documentation" label (the maker's home
+// page, platform/base/Product.h, by "Quorin Systems").
+inline constexpr std::string_view OnlineManualPage = "https://quorin.example/lunavex/manual.html";
 
 // What the main window takes from the platform besides the window toolkit.
 // The pointers are not owned and must outlive the window; none may be null.
@@ -179,6 +194,9 @@ public:
     void FocusMoveButton();
     void FocusSearchButton();
     void FocusDateEntry();
+    // The usual focus (the date entry while the Convert group is usable)
+    // and the time line redrawn.
+    void SetTheFocus();
     void cmdHelp_Click();
     void lblQuorinSystems_Click();
     void lblOnlineDocumentation_Click();
@@ -240,7 +258,7 @@ public:
     void ShowTimeLine(const std::string& text) override;
     void ShowDates(const Session& s) override;
     void ShowEntry(const Session& s) override;
-    MoonTexts ShowMoonData(const Session& s) override;
+    void ShowMoonData(const Session& s) override;
     void ShowDeltaT(const std::string& text) override;
     void ShowEclipseReport(const std::string& text) override;
     void ShowNowMode(bool on) override;
@@ -250,7 +268,7 @@ public:
     void ShowChoices(const Session& s) override;
     void EnableSaveState() override;
     void DisableSaveState() override;
-    void SetTheFocus() override;
+    void OperationDone() override;
     void ShowEntryCalendar(const Session& s) override;
     void ShowSearching(bool on) override;   // frmMainSearch.cpp
     void ShowRepeatedMove(const Session& s, RepeatedMoveChange change) override;   // frmMainMove.cpp

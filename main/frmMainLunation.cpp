@@ -25,7 +25,7 @@ void frmMain::cmdDisplayCalendar_Click()
 {
     move(0, 400);
     frmCalendar& calendar = calendarWindow_;
-    const int32_t n = LunationOf(session_.dblCurrentAJDate);
+    const int32_t n = LunationOf(session_.instant);
     calendar.lngLunationNumber = n;
     calendar.lngJDN1stOfMonth = FirstDayOfLunation(n, session_.MonthCalendarIndex, calendar.TimeScale());
     calendar.strPicPath = strPicPath;

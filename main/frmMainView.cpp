@@ -3,7 +3,7 @@
 // the time group, each handing the user's choice to its operation.
 #include "main/frmMain.h"
 
-#include "astro/MoonData.h"
+#include "main/MoonDisplay.h"
 #include "platform/shell/NumberSettings.h"
 #include "session/Redraw.h"
 #include "session/SavedState.h"
@@ -25,7 +25,7 @@ void frmMain::ShowDates(const Session& s)
         const DateLineTexts& texts = s.shown.lines[static_cast<size_t>(i)];
         ui::Label& value = DateLine(i).value();
         value.setCaption(texts.longText);
-        if (i != CalAJD && i != CalCJD)
+        if (!IsJulianNumberCalendar(i))
             value.setToolTip(texts.tooltip);
     }
 }
@@ -36,18 +36,13 @@ void frmMain::ShowEntry(const Session& s)
     txbPlusMinus.setText(s.PlusMinusText);
 }
 
-MoonTexts frmMain::ShowMoonData(const Session& s)
+void frmMain::ShowMoonData(const Session& s)
 {
     MoonDataContext ctx{lblPhaseOfMoon, lblAgeOfMoon, picMoon};
-    ctx.dblCurrentAJDate = s.dblCurrentAJDate;
-    ctx.blnExact = s.blnExact;
     ctx.strPicPath = strPicPath;
     ctx.intMaxX = intMaxX;
     ctx.intMaxY = intMaxY;
-    const shell::NumberSeparators separators = services_.numbers->separators();
-    ctx.decimalSeparator = separators.decimal.empty() ? std::string(".") : separators.decimal;
-    DisplayMoonData(ctx, NavyColour);
-    return {lblPhaseOfMoon.value().caption(), lblAgeOfMoon.value().caption()};
+    DrawMoonState(ctx, s.shown.moon, NavyColour);
 }
 
 void frmMain::ShowDeltaT(const std::string& text)
@@ -117,6 +112,11 @@ void frmMain::DisableSaveState()
     cmdSaveState.setEnabled(false);
 }
 
+void frmMain::OperationDone()
+{
+    SetTheFocus();
+}
+
 void frmMain::SetTheFocus()
 {
     if (visible() && fraConvert.enabled())
@@ -152,7 +152,7 @@ void frmMain::BlankDisplay()
     for (ui::Label* heading : {&lblPhaseOfMoon.heading(), &lblAgeOfMoon.heading(), &lblTime.heading(),
                                &lblDeltaT.heading(), &lblTimeSystem, &lblTimeZone, &lblDays})
         heading->setForeColour(NormalColour);
-    session_.shown = ShownInstant{};
+    session_.shown = DisplayState{};
     for (int16_t i = 0; i < CalendarCountValue; ++i) {
         DateLine(i).value().setCaption("");
         DateLine(i).value().setToolTip("");

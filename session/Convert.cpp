@@ -79,18 +79,18 @@ ConvertResult Convert(Session& s, const SessionServices& services, const Convert
         result.errorCode = code;
         result.message = std::string(DateEntryErrorMessage(code));
         ShowDateEntryError(services, code);
-        view.SetTheFocus();
+        view.OperationDone();
         return result;
     };
 
-    // 1. An entry.
+    // An entry.
     s.EntryText = TrimBlanks(s.EntryText);
     if (s.EntryText.empty()) {
         view.ShowEntry(s);
         return refuse(EntryNoDate);
     }
 
-    // 2, 3, 4. The search memory goes; the day count and the entry are read.
+    // The search memory goes; the day count and the entry are read.
     s.search.lunation = NoSearchMemory;
     s.PlusMinusText = TrimBlanks(s.PlusMinusText);
     view.ShowEntry(s);
@@ -105,12 +105,12 @@ ConvertResult Convert(Session& s, const SessionServices& services, const Convert
     if (code != EntryOk)
         return refuse(code);
 
-    // 5. The days.
+    // The days.
     if (days)
         t = s.Minus ? t - *days : t + *days;
 
-    // 6. Nothing new.
-    if (!days && t == s.dblCurrentAJDate && options.refuseSameInstant) {
+    // Nothing new.
+    if (!days && t == s.instant.jd && options.refuseSameInstant) {
         result.outcome = ConvertOutcome::NothingToDo;
         result.message = "Nothing to do!";
         if (services.dialogs)
@@ -119,26 +119,26 @@ ConvertResult Convert(Session& s, const SessionServices& services, const Convert
         return result;
     }
 
-    // 7. Within range.
+    // Within range.
     if (CheckDateRange(services, t)) {
         result.message = std::string(DateRangeMessage(t));
         return result;
     }
 
-    // 8, 9. The new instant, shown and copied into the entry box.
+    // The new instant, shown and copied into the entry box.
     s.shown.eclipseReport.clear();
     view.ShowEclipseReport("");
     StopNowMode(s, services);
-    s.dblCurrentAJDate = t;
+    s.instant.jd = t;
 
-    // 10, 11, 12. History and log.
+    // History and log.
     InstantChange change;
     change.heading = ConvertHeading(s.PlusMinusText, s.Minus, days.value_or(0.0));
     change.copyToEntry = true;
     result.heading = change.heading;
     result.history = ShowNewInstant(s, services, change);
     result.outcome = ConvertOutcome::Converted;
-    view.SetTheFocus();
+    view.OperationDone();
     return result;
 }
 

@@ -1,10 +1,6 @@
 #include "session/DateEntry.h"
 
-#include "calendars/ArcCal.h"
-#include "calendars/DVGCal.h"
-#include "calendars/DatePr2.h"
-#include "calendars/QLWC.h"
-#include "calendars/VkLltCal.h"
+#include "calendars/CalendarTable.h"
 #include "platform/ui/Services.h"
 #include "session/Redraw.h"
 #include "session/TimeScale.h"
@@ -41,9 +37,6 @@ constexpr std::array<std::string_view, 20> kMessages{
     "Invalid day value in QLW date.",
     "No date given.",
 };
-
-// The nine tags in table order.
-constexpr std::array<std::string_view, 9> kTags{"CE", "JC", "ARC", "VK", "LLT", "DVG", "CJD", "AJD", "QLW"};
 
 // The code of a refused date text, by calendar index.
 constexpr std::array<int16_t, 9> kCalendarCode{EntryBadCE,  EntryBadJC,         EntryBadARC,
@@ -198,8 +191,8 @@ std::string ReadPart(std::string_view upperText)
         return std::string(upperText);
     const std::string head = Without(Without(upperText.substr(0, open), ' '), ',');
     bool tagged = false;
-    for (std::string_view tag : kTags)
-        tagged = tagged || Contains(head, tag);
+    for (const CalendarRow& row : CalendarTable)
+        tagged = tagged || Contains(head, row.tag);
     if (!tagged)
         return std::string(upperText);
     std::string out(upperText.substr(0, open));
@@ -219,61 +212,16 @@ std::string ReadPart(std::string_view upperText)
 // the calendar's code.
 int16_t DayNumberOfDate(int16_t cal, std::string_view dateText, int32_t& jdn)
 {
+    const int16_t refused = kCalendarCode[static_cast<size_t>(cal)];
     if (!IsPlainDateText(dateText))
-        return kCalendarCode[static_cast<size_t>(cal)];
-    switch (cal) {
-    case CalCE:
-    case CalJC: {
-        EuroDate date{};
-        date.calendar = cal == CalCE ? kLetterGregorian : kLetterJulian;
-        ParseDate(dateText, date);
-        if (date.valid != 1)
-            return cal == CalCE ? EntryBadCE : EntryBadJC;
-        jdn = DateToJdn(date);
-        return EntryOk;
-    }
-    case CalARC: {
-        EuroDate date{};
-        date.calendar = kLetterArchetypes;
-        if (ParseDate(dateText, date) != kParseValid || !ArcDateToJdn(date))
-            return EntryBadARC;
-        jdn = date.jdn;
-        return EntryOk;
-    }
-    case CalVK: {
-        VkDate date{};
-        if (!ParseVkDate(dateText, date) || !VkDateToJdn(date))
-            return EntryBadVK;
-        jdn = date.jdn;
-        return EntryOk;
-    }
-    case CalLLT: {
-        LltDate date{};
-        if (!ParseLltDate(dateText, date) || !LltDateToJdn(date))
-            return EntryBadLLT;
-        jdn = date.jdn;
-        return EntryOk;
-    }
-    case CalDVG: {
-        DvgDate date;
-        if (!ParseDvgDate(dateText, date))
-            return EntryBadDVG;
-        jdn = date.jdn;
-        return EntryOk;
-    }
-    case CalQLW: {
-        QlwDate date;
-        const int16_t status = ParseQlwDate(dateText, date);
-        if (status == kQlwOk) {
-            jdn = date.jdn;
-            return EntryOk;
-        }
-        if (status <= kQlwBadMonth && status >= kQlwBadDay)
-            return static_cast<int16_t>(13 - status);   // -3: 16, -4: 17, -5: 18
-        return EntryBadQLW;
-    }
-    default:
-        return EntryParseError;
+        return refused;
+    const DayResult result = CalendarRowOf(cal).dayOfText(dateText);
+    switch (result.status) {
+    case DayStatus::Ok: jdn = result.day; return EntryOk;
+    case DayStatus::BadMonth: return EntryBadQlwMonth;
+    case DayStatus::BadWeek: return EntryBadQlwWeek;
+    case DayStatus::BadDay: return EntryBadQlwDay;
+    default: return refused;
     }
 }
 
@@ -301,7 +249,7 @@ DateEntryParse ParseDateEntryText(std::string_view text, const DateEntrySettings
         return out;
     };
 
-    // 1. Trimmed, upper case; the blanks counted.
+    // Trimmed, upper case; the blanks counted.
     out.entryText = TrimUpper(text);
     size_t blanks = 0;
     for (char c : out.entryText) {
@@ -311,19 +259,20 @@ DateEntryParse ParseDateEntryText(std::string_view text, const DateEntrySettings
             ++blanks;
     }
 
-    // 2. Blanks and commas go. withCommas keeps the commas for the number of
+    // Blanks and commas go. withCommas keeps the commas for the number of
     // a Julian date, whose decimal separator may be the comma.
     std::string withCommas = Without(ReadPart(out.entryText), ' ');
     std::string s = Without(withCommas, ',');
 
-    // 3, 4. Something that begins with a digit or "-".
+    // Something that begins with a digit or "-".
     if (s.empty() || !(IsDigit(s[0]) || s[0] == '-'))
         return fail(EntryInvalid);
 
-    // 5. The first tag (in table order) found decides; it must end the
+    // The first tag (in table order) found decides; it must end the
     // text or be followed by a digit (the time) or "(" (ignored text).
     size_t p = std::string::npos;
-    for (std::string_view tag : kTags) {
+    for (const CalendarRow& row : CalendarTable) {
+        const std::string_view tag = row.tag;
         const size_t at = s.find(tag);
         if (at == std::string::npos)
             continue;
@@ -334,11 +283,11 @@ DateEntryParse ParseDateEntryText(std::string_view text, const DateEntrySettings
         break;
     }
 
-    // 6. No tag: the entry calendar's, unless the text holds a blank.
+    // No tag: the entry calendar's, unless the text holds a blank.
     if (p == std::string::npos) {
-        if (blanks > 0 || settings.entryCalendarIndex < 0 || settings.entryCalendarIndex >= CalendarCountValue)
+        if (blanks > 0 || !IsCalendarIndex(settings.entryCalendarIndex))
             return fail(EntryNoCalendar);
-        const std::string_view tag = kTags[static_cast<size_t>(settings.entryCalendarIndex)];
+        const std::string_view tag = CalendarRowOf(settings.entryCalendarIndex).tag;
         p = s.size();
         s += tag;
         withCommas += tag;
@@ -346,14 +295,14 @@ DateEntryParse ParseDateEntryText(std::string_view text, const DateEntrySettings
         out.entryText += tag;
     }
 
-    // 7. Separators.
+    // Separators.
     const bool julian = Contains(s, "CJD") || Contains(s, "AJD");
     if (julian && CountOccurrencesOf(s, '-') > 1)
         return fail(EntryBadJulianDate);
     if (!julian && (Contains(s, ".") || Contains(s, "/")))
         return fail(EntryBadSeparator);
 
-    // 8, 9. The time of day.
+    // The time of day.
     double fraction = 0.0;
     if (!julian) {
         // Nothing may follow the minutes of a time after the tag: "15:555"
@@ -368,10 +317,10 @@ DateEntryParse ParseDateEntryText(std::string_view text, const DateEntrySettings
         return fail(EntryTimeWithJulianDate);
     }
 
-    // 10. The calendar: the first tag, in table order, that s holds.
+    // The calendar: the first tag, in table order, that s holds.
     int16_t cal = -1;
-    for (size_t i = 0; i < kTags.size(); ++i) {
-        if (Contains(s, kTags[i])) {
+    for (size_t i = 0; i < CalendarTable.size(); ++i) {
+        if (Contains(s, CalendarTable[i].tag)) {
             cal = static_cast<int16_t>(i);
             break;
         }
@@ -380,7 +329,8 @@ DateEntryParse ParseDateEntryText(std::string_view text, const DateEntrySettings
         return fail(EntryParseError);
     const std::string_view dateText = std::string_view(s).substr(0, std::min(p, s.size()));
 
-    if (cal == CalCJD || cal == CalAJD) {
+    const CalendarRow& row = CalendarRowOf(cal);
+    if (row.julianNumber != JulianNumber::None) {
         // The same characters in the text that still holds its commas.
         size_t end = 0;
         for (size_t kept = 0; end < withCommas.size() && kept < dateText.size(); ++end) {
@@ -390,7 +340,9 @@ DateEntryParse ParseDateEntryText(std::string_view text, const DateEntrySettings
         double value = 0.0;
         if (!ReadJulianDateNumber(std::string_view(withCommas).substr(0, end), settings, value))
             return fail(EntryBadJulianDate);
-        out.ajd = cal == CalCJD ? CjdToAjdWith(value, settings.greenwich, settings.zoneMinutes) : value;
+        out.ajd = row.julianNumber == JulianNumber::Chronological
+                      ? CjdToAjdWith(value, settings.greenwich, settings.zoneMinutes)
+                      : value;
         out.calendarIndex = cal;
         return out;
     }
@@ -400,16 +352,16 @@ DateEntryParse ParseDateEntryText(std::string_view text, const DateEntrySettings
     if (code != EntryOk)
         return fail(code);
 
-    // 11. A lunar week time of day counts from 06:00.
-    if (cal == CalQLW) {
-        fraction += 0.25;
+    // A lunar week time of day counts from 06:00.
+    if (row.dayStartDays > 0.0) {
+        fraction += row.dayStartDays;
         if (fraction > 1.0) {
             fraction -= 1.0;
             jdn += 1;
         }
     }
     out.ajd = CjdToAjdWith(static_cast<double>(jdn) + fraction, settings.greenwich, settings.zoneMinutes);
-    // 12.
+    // The calendar the entry was read in.
     out.calendarIndex = cal;
     return out;
 }

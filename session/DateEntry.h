@@ -103,7 +103,7 @@ DateEntrySettings DateEntrySettingsOf(const Session& s, const shell::NumberSepar
 int16_t ParseDateEntry(Session& s, const SessionServices& services, std::string_view text, double& instant);
 
 // The message box of a code: its message, title "Invalid date/time entry",
-// exclamation icon, OK. The caller puts the focus back (SetTheFocus).
+// exclamation icon, OK. The caller ends with OperationDone (the window puts the focus back).
 void ShowDateEntryError(const SessionServices& services, int16_t code);
 
 // Shows the range message ("Date out of range", exclamation icon) and

@@ -1,25 +1,9 @@
 #include "session/DisplayTexts.h"
 
-#include "calendars/DatePr2.h"
-
 #include <charconv>
 #include <cmath>
 
 namespace lunavex {
-
-DateLineTexts CivilDateLineTexts(int32_t dayNumber, int32_t letter)
-{
-    EuroDate date{};
-    date.jdn = dayNumber;
-    date.calendar = letter;
-    JdnToDate(date);
-    DateLineTexts texts;
-    texts.shortText = FormatDate(date) + (letter == kLetterJulian ? " JC" : " CE");
-    texts.tooltip = DayOfMonthTooltip(date);
-    texts.longText = texts.shortText + " (" + WeekdayNameOfJdn(dayNumber) + ", " + MonthNameOf(date.month) + " " +
-                     std::to_string(date.day) + ", " + std::to_string(date.year) + ")";
-    return texts;
-}
 
 std::string FormatJulianDateNumber(double value, std::string_view thousandsSeparator, std::string_view decimalSeparator)
 {

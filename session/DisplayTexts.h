@@ -1,24 +1,13 @@
 #pragma once
 // Text building of the display panel that needs no control: the number form
 // of the AJD and CJD lines and the edits of the entry box text.
+#include "calendars/CalendarTable.h"   // DateLineTexts, CivilDateLineTexts
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace lunavex {
-
-// Texts of one date line: the short form (returned to history and log), the
-// long form the window ends up showing, and the tooltip ("" for none).
-struct DateLineTexts {
-    std::string shortText;
-    std::string longText;
-    std::string tooltip;
-};
-
-// The Common Era (letter 'G') or Julian (letter 'J') line of a day number:
-// "2000-01-01 CE", "2000-01-01 CE (Saturday, January 1, 2000)" and the
-// day-of-month tooltip.
-DateLineTexts CivilDateLineTexts(int32_t dayNumber, int32_t letter);
 
 // value with exactly four decimals and its whole part grouped in threes:
 // 2451545.0 with "," and "." gives 2,451,545.0000. An empty thousands

@@ -7,7 +7,7 @@ namespace lunavex {
 std::string HistoryEntryText(const Session& s, const std::string& resultText)
 {
     std::string text = resultText;
-    if (s.EntryCalendarIndex != CalCJD && s.EntryCalendarIndex != CalAJD)
+    if (!IsJulianNumberCalendar(s.EntryCalendarIndex))
         text.append(" ").append(s.shown.timeLine, 0, 5);
     text += s.Greenwich ? " (Greenwich; local = " : " (local = ";
     text += RemoveSpaces(TimeZoneEntryText(s.TimeZoneIndex));
@@ -19,18 +19,19 @@ std::string AddHistoryEntry(Session& s, const SessionServices& services, const s
                             int16_t eclipseType)
 {
     History& h = s.history;
-    h.AddingHistoryEntry = true;
     const std::string text = HistoryEntryText(s, resultText);
     std::string added;
-    if (h.entries.empty() || h.entries.back().text != text) {
-        if (h.entries.size() >= static_cast<size_t>(HistorySizeValue))
-            h.entries.erase(h.entries.begin());
-        h.entries.push_back({text, eclipseType});
-        h.LastHistoryIndex = static_cast<int16_t>(h.entries.size() - 1);
-        added = text;
+    {
+        const FlagScope adding(h.AddingHistoryEntry);
+        if (h.entries.empty() || h.entries.back().text != text) {
+            if (h.entries.size() >= static_cast<size_t>(HistorySizeValue))
+                h.entries.erase(h.entries.begin());
+            h.entries.push_back({text, eclipseType});
+            h.LastHistoryIndex = static_cast<int16_t>(h.entries.size() - 1);
+            added = text;
+        }
+        services.view->ShowHistory(s);
     }
-    services.view->ShowHistory(s);
-    h.AddingHistoryEntry = false;
     services.view->EnableSaveState();
     return added;
 }

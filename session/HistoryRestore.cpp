@@ -72,30 +72,16 @@ HistoryEntryScale ScaleOfHistoryEntry(std::string_view entry)
     return scale;
 }
 
-RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, int16_t index)
+namespace {
+
+// The restore of entry index once the slate is clean, while
+// s.RestoringFromHistory is raised: its scale, zone and date, the redraw,
+// the phase, the eclipse report and the log entry.
+RestoreOutcome RestoreEntry(Session& s, const SessionServices& services, int16_t index)
 {
     SessionView& view = *services.view;
     History& h = s.history;
-    // 1. Selected from code while an entry is added, or the entry shown.
-    if (h.AddingHistoryEntry) {
-        view.SetTheFocus();
-        return RestoreOutcome::Ignored;
-    }
-    if (index == h.LastHistoryIndex || index < 0 || index >= static_cast<int16_t>(h.entries.size()))
-        return RestoreOutcome::Ignored;
-
-    // 2. A clean slate: no report, empty boxes, no clock.
-    s.shown.eclipseReport.clear();
-    view.ShowEclipseReport("");
-    s.EntryText.clear();
-    s.PlusMinusText.clear();
-    view.ShowEntry(s);
-    s.RestoringFromHistory = true;
-    StopNowMode(s, services);
-    if (services.timer)
-        services.timer->StopClock();
-
-    // 3, 4, 5. The scale and zone the entry names, and its date read in
+    // The scale and zone the entry names, and its date read in
     // them; they are chosen only once the date is accepted.
     const HistoryEntry entry = h.entries[static_cast<size_t>(index)];
     const HistoryEntryScale scale = ScaleOfHistoryEntry(entry.text);
@@ -106,9 +92,6 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
     const DateEntryParse parse = ParseDateEntryText(HistoryEntryDatePart(entry.text), settings);
     if (parse.errorCode != EntryOk) {
         ShowError(services, "Error" + std::to_string(parse.errorCode) + " when selecting from History.");
-        s.RestoringFromHistory = false;
-        view.ShowHistory(s);   // the list comes back to the entry still shown
-        view.SetTheFocus();
         return RestoreOutcome::Refused;
     }
     s.Greenwich = scale.greenwich;
@@ -117,24 +100,23 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
     view.ShowChoices(s);
     s.EntryCalendarIndex = parse.calendarIndex;
 
-    // 6. The instant, redrawn; the entry box stays empty. An entry's text
+    // The instant, redrawn; the entry box stays empty. An entry's text
     // is rounded to the minute: at either end of the range it may read a
     // few seconds outside it, and stands for the end itself.
-    s.dblCurrentAJDate = std::clamp(parse.ajd, EarliestAjdValue, LatestAjdValue);
+    s.instant.jd = std::clamp(parse.ajd, EarliestAjdValue, LatestAjdValue);
     RedrawInstant(s, services, false);
 
-    // 7. The phase reached at the instant.
-    int32_t n = LunationOf(s.dblCurrentAJDate);
+    // The phase reached at the instant.
+    int32_t n = LunationOf(s.instant);
     bool exact = false;
-    int16_t p = GetPhase(n, s.dblCurrentAJDate, exact);
+    int16_t p = GetPhase(n, s.instant, exact);
     s.blnExact = exact;
     if (p < 0) {
         ShowError(services, "Error" + std::to_string(p) + " when calling GetPhase() in cboHistory_Click().");
-        s.RestoringFromHistory = false;
         return RestoreOutcome::PhaseFailed;
     }
 
-    // 8. Greatest eclipse can come just before its syzygy.
+    // Greatest eclipse can come just before its syzygy.
     if (entry.eclipseType > 0) {
         if (entry.eclipseType >= 8) {   // lunar types 8..10, solar 1..7
             if (p == kPhaseFirstQuarter)
@@ -145,28 +127,61 @@ RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, i
         }
     }
 
-    // 9. The report of an eclipse at that syzygy.
-    EclipseInfo& info = ModuleEclipseInfo();
-    info = EclipseInfo{};
+    // The report of an eclipse at that syzygy.
+    EclipseInfo info{};
     SyzygyUT(n, p, info);
     std::string eclipseText;
     if (info.type != 0) {
         EclipseReportLines lines;
         std::string caption;
-        eclipseText = BuildEclipseReport(info, s.dblCurrentAJDate, FixedTimeScale(s.Greenwich, zoneMinutes), lines,
+        eclipseText = BuildEclipseReport(info, s.instant.jd, FixedTimeScale(s.Greenwich, zoneMinutes), lines,
                                          caption);
         s.shown.eclipseReport = caption;
         s.shown.reportEclipse = {n, p, caption};
         view.ShowEclipseReport(caption);
     }
 
-    // 10, 11.
+    // The log entry of the pick; the entry calendar shown again.
     AddLogEntry(s, services, entry.text, "Selection from history", eclipseText);
     h.LastHistoryIndex = index;
     view.ShowEntryCalendar(s);
-    s.RestoringFromHistory = false;
-    view.SetTheFocus();
     return RestoreOutcome::Restored;
+}
+
+} // namespace
+
+RestoreOutcome RestoreFromHistory(Session& s, const SessionServices& services, int16_t index)
+{
+    SessionView& view = *services.view;
+    History& h = s.history;
+    // Selected from code while an entry is added, or the entry shown.
+    if (h.AddingHistoryEntry) {
+        view.OperationDone();
+        return RestoreOutcome::Ignored;
+    }
+    if (index == h.LastHistoryIndex || index < 0 || index >= static_cast<int16_t>(h.entries.size()))
+        return RestoreOutcome::Ignored;
+
+    // A clean slate: no report, empty boxes, no clock.
+    s.shown.eclipseReport.clear();
+    view.ShowEclipseReport("");
+    s.EntryText.clear();
+    s.PlusMinusText.clear();
+    view.ShowEntry(s);
+
+    RestoreOutcome outcome;
+    {
+        const FlagScope restoring(s.RestoringFromHistory);
+        StopNowMode(s, services);
+        if (services.timer)
+            services.timer->StopClock();
+        outcome = RestoreEntry(s, services, index);
+    }
+    if (outcome == RestoreOutcome::Refused)
+        view.ShowHistory(s);   // the list comes back to the entry still shown
+    if (outcome != RestoreOutcome::PhaseFailed)
+        view.OperationDone();
+    return outcome;
 }
 
 } // namespace lunavex

@@ -1,5 +1,6 @@
 #include "session/LogEntry.h"
 
+#include "platform/base/Product.h"
 #include "platform/ui/Services.h"
 #include "session/DisplayTexts.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr std::string_view CrLf = "\r\n";
 
 // The order of the calendar items: CE, JC, ARC, VK, LLT, DVG, QLW, CJD, AJD.
-constexpr std::array<int16_t, 9> LogCalendarOrder{CalCE, CalJC, CalARC, CalVK, CalLLT, CalDVG, CalQLW, CalCJD, CalAJD};
 
 // The end of the part of `label` that an item takes: the blank before the
 // first occurrence of `mark`; npos when the label does not hold the mark
@@ -42,7 +42,7 @@ std::string AppendEntry(std::string& out, const Session& s, const std::string& r
 
     // Calendar items. blnFirstLogItem: no item yet on this line.
     bool blnFirstLogItem = true;
-    for (int16_t i : LogCalendarOrder) {
+    for (int16_t i : LogCalendarOrder()) {
         if (!prefs.calendars[static_cast<size_t>(i)] || i == s.EntryCalendarIndex)
             continue;
         const std::string_view label = s.shown.lines[static_cast<size_t>(i)].longText;
@@ -58,7 +58,7 @@ std::string AppendEntry(std::string& out, const Session& s, const std::string& r
             // date calendar,: "2001-12-18 JC, " ... the whole CJD and AJD lines.
             if (!blnFirstLogItem)
                 out.append(", ");
-            if (i == CalCJD || i == CalAJD) {
+            if (IsJulianNumberCalendar(i)) {
                 out.append(label);
             } else {
                 const std::size_t end = CutBefore(label, "(");

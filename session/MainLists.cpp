@@ -1,5 +1,7 @@
 #include "session/MainLists.h"
 
+#include "calendars/CalendarTable.h"
+
 #include <cstdlib>
 
 namespace lunavex {
@@ -63,8 +65,10 @@ std::vector<ListEntry> TargetEntries()
 
 std::vector<ListEntry> MonthCalendarEntries()
 {
-    return {{"Archetypes Calendar dates"}, {"Varnel-Kesh Solilunar dates"}, {"Dorran-Varnel Goddess dates"},
-            {"Lunar Liberalia Triday dates"}, {"Quorin Lunar Week dates"}};
+    std::vector<ListEntry> entries;
+    for (int16_t k = 0; k < LunationListCount; ++k)
+        entries.push_back({std::string(CalendarRowOf(CalendarOfLunationListIndex(k)).lunationTitle)});
+    return entries;
 }
 
 } // namespace lunavex

@@ -1,15 +1,13 @@
 #include "session/Redraw.h"
 
 #include "astro/MoonGateway.h"
-#include "calendars/ArcCal.h"
-#include "calendars/DVGCal.h"
+#include "calendars/CalendarTable.h"
 #include "calendars/DatePr2.h"
-#include "calendars/QLWC.h"
 #include "calendars/StrProc.h"
-#include "calendars/VkLltCal.h"
 #include "platform/shell/Clock.h"
 #include "platform/base/FloorDiv.h"
 #include "platform/shell/NumberSettings.h"
+#include "platform/ui/Services.h"
 #include "session/History.h"
 #include "session/LogEntry.h"
 #include "session/TimeScale.h"
@@ -28,108 +26,86 @@ int32_t DayNumberOf(double cjd)
     return static_cast<int32_t>(std::floor(cjd));
 }
 
-DateLineTexts ArcLine(int32_t dayNumber)
+} // namespace
+
+std::array<DateLineTexts, 9> DateLinesOf(const Session& s, std::string_view thousandsSeparator,
+                                         std::string_view decimalSeparator)
 {
-    EuroDate date{};
-    date.jdn = dayNumber;
-    date.calendar = kLetterArchetypes;
-    JdnToArcDate(date);
-    return {ArcDateText(date, 1), ArcDateText(date, 2), ArcDateText(date, 4)};
+    std::array<DateLineTexts, 9> lines;
+    // The Julian date lines: the instant and the chronological date c.
+    const double c = AjdToCjd(s, s.instant.jd);
+    const std::string ajdText = FormatJulianDateNumber(s.instant.jd, thousandsSeparator, decimalSeparator) + " AJD";
+    const std::string cjdText = FormatJulianDateNumber(c, thousandsSeparator, decimalSeparator) + " CJD";
+    // Every calendar's texts from its day number: the civil day of c, or
+    // the day that began at 06:00 for the lunar week calendar.
+    for (int16_t i = 0; i < CalendarCountValue; ++i) {
+        const CalendarRow& row = CalendarRowOf(i);
+        DateLineTexts& line = lines[static_cast<size_t>(i)];
+        switch (row.julianNumber) {
+        case JulianNumber::Astronomical: line = {ajdText, ajdText, ""}; break;
+        case JulianNumber::Chronological: line = {cjdText, cjdText, ""}; break;
+        case JulianNumber::None: line = row.texts(DayNumberOf(c - row.dayStartDays)); break;
+        }
+    }
+
+    return lines;
 }
 
-DateLineTexts VkLine(int32_t dayNumber)
-{
-    VkDate date{};
-    date.jdn = dayNumber;
-    JdnToVkDate(date);
-    return {VkDateText(date, 1), VkDateText(date, 2), VkDateText(date, 4)};
-}
+namespace {
 
-DateLineTexts LltLine(int32_t dayNumber)
+// The entry calendar's short date text of lines ("" when the entry
+// calendar is not 0..8).
+std::string EntryDateText(const Session& s, const std::array<DateLineTexts, 9>& lines)
 {
-    LltDate date{};
-    date.jdn = dayNumber;
-    JdnToLltDate(date);
-    return {LltDateText(date, 1), LltDateText(date, 2), LltDateText(date, 3)};
-}
-
-DateLineTexts DvgLine(int32_t dayNumber)
-{
-    DvgDate date;
-    date.jdn = dayNumber;
-    JdnToDvgDate(date);
-    return {DvgDateText(date, 1, true), DvgDateText(date, 2, true), DvgDateText(date, 3, true)};
-}
-
-DateLineTexts QlwLine(int32_t qlwDayNumber)
-{
-    QlwDate date;
-    date.jdn = qlwDayNumber;
-    if (JdnToQlwDate(date) == 0)
-        return {};   // a day outside the years the calendar computes
-    const std::string shortText = QlwDateText(date, 1);
-    return {shortText, shortText + " (" + QlwDateText(date, 2) + ")", QlwDateText(date, 4)};
+    if (!IsCalendarIndex(s.EntryCalendarIndex))
+        return "";
+    return lines[static_cast<size_t>(s.EntryCalendarIndex)].shortText;
 }
 
 } // namespace
 
 std::string ComputeDateLines(Session& s, std::string_view thousandsSeparator, std::string_view decimalSeparator)
 {
-    auto& lines = s.shown.lines;
-    // The Julian date lines: the instant and the chronological date c.
-    const double c = AjdToCjd(s, s.dblCurrentAJDate);
-    const std::string ajdText = FormatJulianDateNumber(s.dblCurrentAJDate, thousandsSeparator, decimalSeparator) + " AJD";
-    const std::string cjdText = FormatJulianDateNumber(c, thousandsSeparator, decimalSeparator) + " CJD";
-    lines[CalAJD] = {ajdText, ajdText, ""};
-    lines[CalCJD] = {cjdText, cjdText, ""};
-
-    // Every calendar's texts from the civil day number d; the lunar week
-    // day begins at 06:00.
-    const int32_t d = DayNumberOf(c);
-    lines[CalCE] = CivilDateLineTexts(d, kLetterGregorian);
-    lines[CalJC] = CivilDateLineTexts(d, kLetterJulian);
-    lines[CalARC] = ArcLine(d);
-    lines[CalVK] = VkLine(d);
-    lines[CalLLT] = LltLine(d);
-    lines[CalDVG] = DvgLine(d);
-    lines[CalQLW] = QlwLine(DayNumberOf(c - 0.25));
-
-    if (s.EntryCalendarIndex < 0 || s.EntryCalendarIndex >= CalendarCountValue)
-        return "";
-    return lines[static_cast<size_t>(s.EntryCalendarIndex)].shortText;
+    s.shown.lines = DateLinesOf(s, thousandsSeparator, decimalSeparator);
+    return EntryDateText(s, s.shown.lines);
 }
 
 std::string EntryWithCurrentTime(const Session& s, std::string_view entry)
 {
     if (entry.size() <= 2)
         return std::string(entry);
-    const double t = TimeLineDayFraction(AjdToCjd(s, s.dblCurrentAJDate), s.EntryCalendarIndex == CalQLW);
+    const double t = TimeLineDayFraction(AjdToCjd(s, s.instant.jd), DayBeginsAtSix(s.EntryCalendarIndex));
     return EntryWithTime(entry, TimeOfDayText(t));
 }
 
 std::string EntryTextOfDateLine(const Session& s, int16_t calendarIndex)
 {
-    if (calendarIndex < 0 || calendarIndex >= CalendarCountValue)
+    if (!IsCalendarIndex(calendarIndex))
         return s.EntryText;
     const std::string& value = s.shown.lines[static_cast<size_t>(calendarIndex)].longText;
-    if (calendarIndex == CalCJD || calendarIndex == CalAJD)
+    if (IsJulianNumberCalendar(calendarIndex))
         return value;
     return EntryWithCurrentTime(s, ShortFormOfLineText(value));
 }
 
 std::string TimeLineText(const Session& s, const shell::Clock& clock)
 {
+    return TimeLineText(s, s.ClockRunning ? clock.utcSeconds() : 0);
+}
+
+std::string TimeLineText(const Session& s, int64_t clockUtcSeconds)
+{
     const int16_t z = TimeZoneMinutes(s);
-    const bool q = s.EntryCalendarIndex == CalQLW;
+    const bool q = DayBeginsAtSix(s.EntryCalendarIndex);
     std::string text;
     if (s.ClockRunning) {
         // The clock's UTC minute read in the chosen zone (NowModeTimeText
         // takes that reading back to Greenwich when Greenwich is shown).
-        const int64_t minutes = floorDiv<int64_t>(clock.utcSeconds(), 60) + z;
+        const int64_t minutes = floorDiv<int64_t>(clockUtcSeconds, 60) + z;
         const auto minuteOfDay = static_cast<int32_t>(floorMod<int64_t>(minutes, 1440));
         text = NowModeTimeText(minuteOfDay / 60, minuteOfDay % 60, z, s.Greenwich, q);
     } else {
-        text = TimeOfDayText(TimeLineDayFraction(AjdToCjd(s, s.dblCurrentAJDate), q));
+        text = TimeOfDayText(TimeLineDayFraction(AjdToCjd(s, s.instant.jd), q));
     }
     text += TimeScaleSuffix(z, s.Greenwich, q);
     return text;
@@ -147,6 +123,35 @@ std::string DeltaTText(double deltaTMinutes)
     return DurationText(static_cast<int32_t>(rounded), true);
 }
 
+DisplayContext DisplayContextOf(const Session& s, const SessionServices& services)
+{
+    DisplayContext ctx;
+    shell::NumberSeparators separators = services.numbers->separators();
+    ctx.thousandsSeparator = separators.thousands;
+    if (!separators.decimal.empty())
+        ctx.decimalSeparator = separators.decimal;
+    if (s.ClockRunning)
+        ctx.clockUtcSeconds = services.clock->utcSeconds();
+    if (services.moon)
+        ctx.moon = services.moon;
+    return ctx;
+}
+
+DisplayState ComputeDisplayState(const Session& s, const DisplayContext& ctx)
+{
+    DisplayState d;
+    d.timeLine = TimeLineText(s, ctx.clockUtcSeconds);
+    d.lines = DateLinesOf(s, ctx.thousandsSeparator, ctx.decimalSeparator);
+    d.moon = ctx.moon(s.instant, s.blnExact, ctx.decimalSeparator);
+    d.ageOfMoon = d.moon.ageText;
+    // A failed GetPhase leaves the phase line as it was.
+    d.phaseOfMoon = d.moon.phaseKnown() ? d.moon.phaseText : s.shown.phaseOfMoon;
+    d.deltaT = DeltaTText(DeltaTMinutes(s.instant));
+    d.eclipseReport = s.shown.eclipseReport;   // set and cleared by the operations
+    d.reportEclipse = s.shown.reportEclipse;
+    return d;
+}
+
 void RedrawTimeLine(Session& s, const SessionServices& services)
 {
     s.shown.timeLine = TimeLineText(s, *services.clock);
@@ -155,10 +160,8 @@ void RedrawTimeLine(Session& s, const SessionServices& services)
 
 std::string RedrawDates(Session& s, const SessionServices& services)
 {
-    shell::NumberSeparators separators = services.numbers->separators();
-    if (separators.decimal.empty())
-        separators.decimal.push_back('.');
-    std::string result = ComputeDateLines(s, separators.thousands, separators.decimal);
+    const DisplayContext ctx = DisplayContextOf(s, services);
+    std::string result = ComputeDateLines(s, ctx.thousandsSeparator, ctx.decimalSeparator);
     services.view->ShowDates(s);
     return result;
 }
@@ -166,22 +169,20 @@ std::string RedrawDates(Session& s, const SessionServices& services)
 std::string RedrawInstant(Session& s, const SessionServices& services, bool copyToEntry)
 {
     SessionView& view = *services.view;
-    RedrawTimeLine(s, services);
+    s.shown = ComputeDisplayState(s, DisplayContextOf(s, services));
 
-    const std::string result = RedrawDates(s, services);
-
+    view.ShowTimeLine(s.shown.timeLine);
+    view.ShowDates(s);
     if (copyToEntry) {
         s.EntryText = EntryTextOfDateLine(s, s.EntryCalendarIndex);
         view.ShowEntry(s);
     }
-
-    const MoonTexts moon = view.ShowMoonData(s);
-    s.shown.phaseOfMoon = moon.phaseOfMoon;
-    s.shown.ageOfMoon = moon.ageOfMoon;
-
-    s.shown.deltaT = DeltaTText(DeltaTForDate(s.dblCurrentAJDate));
+    view.ShowMoonData(s);
+    if (!s.shown.moon.phaseKnown() && services.dialogs)
+        services.dialogs->msgBox(GetPhaseFailureText(s.shown.moon.getPhaseStatus), std::string(GetPhaseFailureTitle),
+                                 ui::MsgBoxButtons::OK, ui::MsgBoxIcon::Exclamation);
     view.ShowDeltaT(s.shown.deltaT);
-    return result;
+    return EntryDateText(s, s.shown.lines);
 }
 
 std::string ShowNewInstant(Session& s, const SessionServices& services, const InstantChange& change)

@@ -6,10 +6,25 @@
 // as the log preferences say, a log entry.
 #include "session/SessionServices.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 namespace lunavex {
+
+// Everything the display panel shows for the session's instant and
+// choices, computed without showing anything: the date lines, the time
+// line, delta T and the Moon. The eclipse report is the session's (the
+// operations set and clear it); a failed GetPhase keeps the phase line
+// shown before.
+DisplayState ComputeDisplayState(const Session& s, const DisplayContext& ctx);
+// The context of the redraw: the user's separators, the clock (read only in
+// the now mode) and the services' Moon.
+DisplayContext DisplayContextOf(const Session& s, const SessionServices& services);
+
+// The nine date lines of the instant with the given separators.
+std::array<DateLineTexts, 9> DateLinesOf(const Session& s, std::string_view thousandsSeparator,
+                                         std::string_view decimalSeparator);
 
 // The nine date lines of the instant, computed into s.shown.lines; returns
 // the entry calendar's short date text ("" when the entry calendar is not
@@ -27,14 +42,18 @@ std::string EntryWithCurrentTime(const Session& s, std::string_view entry);
 // The time line: the clock's hour and minute in the now mode, else the
 // instant's time of day, each with its time-scale suffix.
 std::string TimeLineText(const Session& s, const shell::Clock& clock);
+// The same with the clock's UTC reading given (seconds since 1970; used in
+// the now mode only).
+std::string TimeLineText(const Session& s, int64_t clockUtcSeconds);
 
 // The delta T line for deltaTMinutes: a duration rounded to the whole minute
 // (halves to even), "More than 24 hours" above 1440 minutes, "" for NaN.
 std::string DeltaTText(double deltaTMinutes);
 
-// Time line, dates, (entry copy), Moon data, delta T, in that order, through
-// the view; s.shown holds every text drawn. Returns the entry calendar's
-// date text.
+// The display state computed into s.shown (ComputeDisplayState), then
+// drawn through the view: time line, dates, (entry copy), Moon data, delta
+// T, in that order; a failed GetPhase is reported through the dialogs after
+// the Moon is drawn. Returns the entry calendar's date text.
 std::string RedrawInstant(Session& s, const SessionServices& services, bool copyToEntry = false);
 
 // The nine date lines computed (ComputeDateLines, with the user's number

@@ -15,7 +15,7 @@
 // supported range; its end makes exactly one history entry and one log
 // entry, for the instant where it ended, stops the clock and gives the
 // operations' controls back (the window: RepeatedMoveChange::Finished).
-#include "session/Move.h"
+#include "session/MoveStep.h"
 #include "session/SessionServices.h"
 
 #include <cstdint>

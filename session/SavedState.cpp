@@ -23,8 +23,18 @@ constexpr std::string_view CrLf = "\r\n";
 constexpr std::string_view Greeting = "Looking for something?";
 
 // The log preference boxes in file order (items 16..26), as calendar
-// indexes; -1 and -2 stand for the two Moon boxes.
-constexpr std::array<int16_t, 11> LogBoxOrder{CalCE, CalJC, CalARC, CalVK, CalLLT, CalDVG, CalCJD, CalAJD, -1, -2, CalQLW};
+// indexes (each calendar's savedLogBox in the table); -1 and -2 stand for the
+// two Moon boxes, at positions 8 and 9.
+constexpr size_t LogBoxCount = 11;
+std::array<int16_t, LogBoxCount> LogBoxOrderOf()
+{
+    std::array<int16_t, LogBoxCount> order{};
+    order[8] = -1;
+    order[9] = -2;
+    for (int16_t i = 0; i < CalendarCountValue; ++i)
+        order[static_cast<size_t>(CalendarRowOf(i).savedLogBox)] = i;
+    return order;
+}
 
 std::string NumberText(double value)
 {
@@ -141,7 +151,7 @@ bool ReadOption(std::string_view text, bool& selected)
 SavedState CaptureState(const Session& s)
 {
     SavedState state;
-    state.ajd = s.dblCurrentAJDate;
+    state.ajd = s.instant.jd;
     state.entryCalendar = s.EntryCalendarIndex;
     state.forward = !s.MoveBack;
     state.plus = !s.Minus;
@@ -157,8 +167,9 @@ SavedState CaptureState(const Session& s)
     state.greeting = std::string(Greeting);
     const LogPreferences& prefs = s.log.preferences;
     state.logFormat0 = prefs.format == 0;
-    for (size_t i = 0; i < LogBoxOrder.size(); ++i) {
-        const int16_t box = LogBoxOrder[i];
+    const std::array<int16_t, LogBoxCount> order = LogBoxOrderOf();
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int16_t box = order[i];
         const bool ticked = box == -1 ? prefs.phaseAndIllumination
                           : box == -2 ? prefs.lunationAndAge
                                       : prefs.calendars[static_cast<size_t>(box)];
@@ -293,7 +304,7 @@ namespace {
 
 void ApplySavedState(Session& s, const SavedState& state)
 {
-    s.dblCurrentAJDate = state.ajd;
+    s.instant.jd = state.ajd;
     s.EntryCalendarIndex = state.entryCalendar;
     s.MoveBack = !state.forward;
     s.Minus = !state.plus;
@@ -309,9 +320,10 @@ void ApplySavedState(Session& s, const SavedState& state)
     s.shown.eclipseReport = state.eclipseReport;
     LogPreferences& prefs = s.log.preferences;
     prefs.format = state.logFormat0 ? 0 : 1;
-    for (size_t i = 0; i < LogBoxOrder.size(); ++i) {
+    const std::array<int16_t, LogBoxCount> order = LogBoxOrderOf();
+    for (size_t i = 0; i < order.size(); ++i) {
         const bool ticked = state.logBoxes[i] == 1;
-        const int16_t box = LogBoxOrder[i];
+        const int16_t box = order[i];
         if (box == -1)
             prefs.phaseAndIllumination = ticked;
         else if (box == -2)
@@ -338,20 +350,21 @@ bool RestoreSavedState(Session& s, const SessionServices& services, const std::s
     if (!ParseSavedState(bytes, state))
         return false;
 
-    s.RestoringState = true;
-    ApplySavedState(s, state);
-    services.view->ShowChoices(s);
-    services.view->ShowEclipseReport(s.shown.eclipseReport);
-    StopNowMode(s, services);
-    if (services.timer)
-        services.timer->StopClock();
-    s.RestoringState = false;
+    {
+        const FlagScope restoring(s.RestoringState);
+        ApplySavedState(s, state);
+        services.view->ShowChoices(s);
+        services.view->ShowEclipseReport(s.shown.eclipseReport);
+        StopNowMode(s, services);
+        if (services.timer)
+            services.timer->StopClock();
+    }
 
     InstantChange change;
     change.heading = "Restore saved state on startup";
     ShowNewInstant(s, services, change);
     services.view->DisableSaveState();   // the window shows exactly the saved state
-    services.view->SetTheFocus();
+    services.view->OperationDone();
     return true;
 }
 
@@ -369,7 +382,7 @@ bool SaveState(Session& s, const SessionServices& services, const std::string& p
                                      ui::MsgBoxButtons::OK, ui::MsgBoxIcon::Exclamation);
         services.view->EnableSaveState();
     }
-    services.view->SetTheFocus();
+    services.view->OperationDone();
     return saved;
 }
 
@@ -383,7 +396,7 @@ int16_t NearestTimeZoneIndex(int offsetMinutes)
 
 void ResetState(Session& s, const SessionServices& services)
 {
-    s.EntryCalendarIndex = CalCE;
+    s.EntryCalendarIndex = DefaultEntryCalendar;
     s.Greenwich = false;
     s.SearchPrevious = false;
     s.Minus = false;
@@ -401,9 +414,12 @@ void ResetState(Session& s, const SessionServices& services)
                                                                        ui::MsgBoxIcon::None) == ui::MsgBoxAnswer::Yes;
     if (resetLog) {
         LogPreferences& prefs = s.log.preferences;
-        const bool qlw = prefs.calendars[CalQLW];
+        const LogPreferences before = prefs;
         prefs = LogPreferences{};
-        prefs.calendars[CalQLW] = qlw;   // the lunar week box keeps its value
+        for (int16_t i = 0; i < CalendarCountValue; ++i) {
+            if (CalendarRowOf(i).logBoxKeptOnReset)   // the lunar week box keeps its value
+                prefs.calendars[static_cast<size_t>(i)] = before.calendars[static_cast<size_t>(i)];
+        }
         services.view->ShowChoices(s);
     }
     Now(s, services);

@@ -33,7 +33,7 @@ inline constexpr size_t SavedStateItemMaxBytes = 4096;
 
 // The 27 items, in file order.
 struct SavedState {
-    double ajd = 0;                    //  1 dblCurrentAJDate (UT)
+    double ajd = 0;                    //  1 the instant (UT)
     int16_t entryCalendar = 0;         //  2 0..8
     bool forward = true;               //  3 "forward" selected
     bool plus = true;                  //  4 "plus" selected

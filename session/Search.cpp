@@ -346,32 +346,32 @@ SearchResult Search(Session& s, const SessionServices& services)
     const int16_t target = s.TargetIndex;
     const bool previous = s.SearchPrevious;
 
-    // 1. The entry box: a date typed there is where the search starts.
-    double from = s.dblCurrentAJDate;
+    // The entry box: a date typed there is where the search starts.
+    double from = s.instant.jd;
     if (!TrimBlanks(s.EntryText).empty()) {
         double typed = 0.0;
         const int16_t code = ParseDateEntry(s, services, TrimBlanks(s.EntryText), typed);
         if (code != EntryOk) {
             ShowDateEntryError(services, code);
-            services.view->SetTheFocus();
+            services.view->OperationDone();
             return Refuse(result, SearchStatus::EntryError, std::string(DateEntryErrorMessage(code)));
         }
         if (CheckDateRange(services, typed)) {
-            services.view->SetTheFocus();
+            services.view->OperationDone();
             return Refuse(result, SearchStatus::EntryError, std::string(DateRangeMessage(typed)));
         }
         if (std::fabs(typed - from) >= kSameInstantDays)
             from = typed;
     }
 
-    // 2. A target, not a separator.
+    // A target, not a separator.
     if (IsSeparator(target)) {
         const std::string message = "Please specify target for search.";
         ShowBox(services, message, "Search", ui::MsgBoxIcon::Exclamation);
         return Refuse(result, SearchStatus::NoTarget, message);
     }
 
-    // 3.-7. Whether an eclipse is shown, the heading; the same saros series
+    // Whether an eclipse is shown, the heading; the same saros series
     // needs an eclipse shown.
     const bool eclipseShown = !s.shown.eclipseReport.empty();
     result.heading = SearchHeading(target, previous);
@@ -406,14 +406,14 @@ SearchResult Search(Session& s, const SessionServices& services)
     }
     if (found.status != SearchStatus::Found) {
         ShowBox(services, found.message, "Search", ui::MsgBoxIcon::Exclamation);
-        services.view->SetTheFocus();
+        services.view->OperationDone();
         return Refuse(result, found.status, found.message);
     }
 
     // The target is found: the session changes.
     ClearForSearch(s, services);
     s.blnExact = found.exact;
-    s.dblCurrentAJDate = found.ajd;
+    s.instant.jd = found.ajd;
     result.ajd = found.ajd;
     if (target != TargetCoincidenceIndex) {
         result.eclipseType = static_cast<int16_t>(found.record.type);
@@ -426,7 +426,7 @@ SearchResult Search(Session& s, const SessionServices& services)
         s.search.wasLunar = found.record.type > 7;
         EclipseReportLines lines;
         std::string caption;
-        result.reportText = BuildEclipseReport(found.record, s.dblCurrentAJDate,
+        result.reportText = BuildEclipseReport(found.record, s.instant.jd,
                                                [&s](double ajd) { return AjdToCjd(s, ajd); }, lines, caption);
         s.shown.eclipseReport = caption;
         s.shown.reportEclipse = {found.lunation, found.phase, caption};
@@ -440,7 +440,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     change.copyToEntry = true;
     result.historyText = ShowNewInstant(s, services, change);
     result.status = SearchStatus::Found;
-    services.view->SetTheFocus();
+    services.view->OperationDone();
     return result;
 }
 

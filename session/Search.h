@@ -6,7 +6,7 @@
 // the triday calendar); the result becomes the current instant.
 //
 // Reads from the session: EntryText, TargetIndex (0..15 of the target list,
-// session/MainLists.h), SearchPrevious, dblCurrentAJDate, the search memory
+// session/MainLists.h), SearchPrevious, the instant, the search memory
 // and whether an eclipse report is shown (shown.eclipseReport).
 // Changes, on success: the instant (UT), blnExact, the search memory (after
 // an eclipse), the eclipse report, the entry box (the result's date), the

@@ -6,7 +6,8 @@
 //
 // Instants are astronomical Julian dates in universal time (days from
 // Greenwich noon); time-zone offsets are minutes east of Greenwich.
-#include "session/DisplayTexts.h"
+#include "astronomy/TimeScales.h"
+#include "session/DisplayState.h"
 #include "session/MainLists.h"
 #include "session/SessionState.h"
 
@@ -37,7 +38,7 @@ struct HistoryEntry {
 struct History {
     std::vector<HistoryEntry> entries;
     int16_t LastHistoryIndex = -1;      // entry last added or restored, -1 for none
-    bool AddingHistoryEntry = false;    // true while an entry is being added
+    bool AddingHistoryEntry = false;    // true while an entry is being added (a FlagScope)
 };
 
 // What the log entries hold: the nine calendars (in table order), the Moon
@@ -70,26 +71,6 @@ struct LogState {
     uint32_t rewrites = 0;
 };
 
-// What the display panel shows of the current instant, as the redraw
-// computed it: the log and the history read these, never a control.
-// The new or full moon whose eclipse the shown report describes, and the
-// report it was shown with: it stands only while that report is shown.
-struct ShownEclipse {
-    int32_t lunation = 0;
-    int16_t phase = 0;
-    std::string report;
-};
-
-struct ShownInstant {
-    std::array<DateLineTexts, 9> lines;   // in calendar table order
-    std::string timeLine;
-    std::string deltaT;
-    std::string phaseOfMoon;              // "Full moon, 99.8%"
-    std::string ageOfMoon;                // "[1234] 14 days, 2 hrs, 3 mins (47.8%)"
-    std::string eclipseReport;
-    ShownEclipse reportEclipse;           // the eclipse of eclipseReport (when shown by a search or a history pick)
-};
-
 // A move under way (session/Move.h): a single move lasts one call, a
 // repeated move many clock ticks. Its end makes one history entry and one
 // log entry from these.
@@ -99,17 +80,32 @@ struct MoveInProgress {
     std::string resultText;     // the entry calendar's date text of the last redraw
 };
 
+// Raises a flag of an operation in progress (Session::RestoringState,
+// RestoringFromHistory, History::AddingHistoryEntry) for the life of the
+// guard; the flag gets its earlier value back on every way out.
+class [[nodiscard]] FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = before_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
 struct Session {
     // ---- the instant and the time scale ----
-    double dblCurrentAJDate = 0.0;                  // AJD, universal time
+    InstantUT instant{0.0};                         // the instant shown (AJD, universal time)
     int16_t TimeZoneIndex = TimeZoneGmtIndex;       // chosen entry of the zone list, 0..48
     int16_t AppliedTimeZoneMinutes = 0;             // the zone the instant was last read in
     bool Greenwich = false;                         // Greenwich shown (else local time)
-    int16_t EntryCalendarIndex = CalCE;             // 0..8
+    int16_t EntryCalendarIndex = DefaultEntryCalendar;             // 0..8
     bool ClockRunning = false;                      // the now mode
     bool blnExact = false;                          // the instant is a phase instant
 
-    // ---- flags of operations in progress ----
+    // ---- flags of operations in progress (raised by a FlagScope) ----
     bool RestoringState = false;
     bool RestoringFromHistory = false;
     bool blnStartUpCompleted = false;
@@ -136,8 +132,8 @@ struct Session {
     History history;
     LogState log;
 
-    // ---- what the display shows ----
-    ShownInstant shown;
+    // ---- what the display shows (computed by the redraw, session/Redraw.h) ----
+    DisplayState shown;
 };
 
 // Offset in minutes of the chosen time-zone entry (-720..720).

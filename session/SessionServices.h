@@ -22,18 +22,12 @@ class NumberSettings;
 class Launcher;
 } // namespace shell
 
-// The Moon lines as drawn by the Moon display.
-struct MoonTexts {
-    std::string phaseOfMoon;
-    std::string ageOfMoon;
-};
-
 // The changes of a repeated move that the window shows.
 enum class RepeatedMoveChange {
-    Started,        // the run begins: operations disabled, Stop/Pause shown, focus on Stop
-    Paused,         // "Resume" caption, refresh period list usable, focus on Pause/Resume
-    PeriodChosen,   // a refresh period chosen while paused: focus on Pause/Resume
-    Resumed,        // "Pause" caption, refresh period list disabled, focus on Stop
+    Started,        // the run begins: operations disabled, Stop/Pause shown
+    Paused,         // "Resume" caption, refresh period list usable
+    PeriodChosen,   // a refresh period chosen while paused
+    Resumed,        // "Pause" caption, refresh period list disabled
     Stopped,        // the run is over: the Stop/Pause group hidden
     Finished,       // the move has made its history and log entries: operations enabled again
 };
@@ -49,8 +43,9 @@ public:
     virtual void ShowDates(const Session& s) = 0;
     // The entry box's text (s.EntryText) and the day count box.
     virtual void ShowEntry(const Session& s) = 0;
-    // The Moon lines and picture for the instant; returns the lines drawn.
-    virtual MoonTexts ShowMoonData(const Session& s) = 0;
+    // The Moon lines and picture of s.shown (the age line always; the
+    // phase line and the picture from s.shown.moon when its phase is known).
+    virtual void ShowMoonData(const Session& s) = 0;
     virtual void ShowDeltaT(const std::string& text) = 0;
     virtual void ShowEclipseReport(const std::string& text) = 0;
     // The now mode's indicator.
@@ -67,8 +62,10 @@ public:
     virtual void EnableSaveState() = 0;
     // ... or not (the window shows exactly the saved state).
     virtual void DisableSaveState() {}
-    // The usual focus after an operation, and the time line redrawn.
-    virtual void SetTheFocus() = 0;
+    // An operation has ended (done or refused): the window puts the
+    // keyboard focus where it wants it and redraws the time line. The
+    // operations never move the focus themselves.
+    virtual void OperationDone() = 0;
     // The entry calendar changed (a parsed entry): its heading is highlighted.
     virtual void ShowEntryCalendar(const Session&) {}
     // "Searching ..." shown (and the window marked busy) while a search
@@ -102,6 +99,8 @@ struct SessionServices {
     ui::Clipboard* clipboard = nullptr;
     shell::Launcher* web = nullptr;
     ClockTimer* timer = nullptr;
+    // The Moon of an instant; null for ComputeMoonState (tests fix it).
+    MoonStateFunction moon = nullptr;
 };
 
 } // namespace lunavex

@@ -2,12 +2,6 @@
 
 namespace lunavex {
 
-std::string WindowTitleText()
-{
-    // Major version, ".", minor version and the digit "2".
-    return std::string(ProductName) + " " + std::to_string(VersionMajor) + "." + std::to_string(VersionMinor) + "2";
-}
-
 int16_t CalendarIndexOfTagIn(const std::array<std::string, 9>& tags, std::string_view tag)
 {
     for (int16_t i = 0; i < CalendarCountValue; ++i) {

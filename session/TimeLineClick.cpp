@@ -22,7 +22,7 @@ bool IsJulianDateEntry(const Session& s, std::string_view entry)
         if (packed.find(tag) != std::string::npos)
             return false;
     }
-    return s.EntryCalendarIndex == CalCJD || s.EntryCalendarIndex == CalAJD;
+    return IsJulianNumberCalendar(s.EntryCalendarIndex);
 }
 
 std::string EntryAfterTimeLineClick(const Session& s, std::string_view entry)

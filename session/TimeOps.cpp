@@ -21,7 +21,7 @@ void TakePresent(Session& s, const SessionServices& services)
 {
     s.shown.eclipseReport.clear();
     services.view->ShowEclipseReport("");
-    s.dblCurrentAJDate = AjdOfNow(*services.clock);
+    s.instant.jd = AjdOfNow(*services.clock);
 }
 
 // The present instant on the display (a tick of the running clock).
@@ -58,7 +58,7 @@ void Now(Session& s, const SessionServices& services)
         services.view->ShowChoices(s);
     }
     services.view->EnableSaveState();
-    services.view->SetTheFocus();
+    services.view->OperationDone();
 }
 
 void ClockTick(Session& s, const SessionServices& services)
@@ -71,12 +71,6 @@ void ClockTick(Session& s, const SessionServices& services)
     }
 }
 
-void StopNowMode(Session& s, const SessionServices& services)
-{
-    s.ClockRunning = false;
-    services.view->ShowNowMode(false);
-}
-
 void ChangeTimeZone(Session& s, const SessionServices& services, int16_t zoneIndex)
 {
     s.TimeZoneIndex = zoneIndex;
@@ -87,12 +81,12 @@ void ChangeTimeZone(Session& s, const SessionServices& services, int16_t zoneInd
     const int16_t z = TimeZoneMinutes(s);
     if (s.ClockRunning) {
         // In the now mode the instant is the clock's, in every zone.
-        s.dblCurrentAJDate = AjdOfNow(*services.clock);
+        s.instant.jd = AjdOfNow(*services.clock);
         s.AppliedTimeZoneMinutes = z;
     } else if (z != s.AppliedTimeZoneMinutes) {
         // The local reading stays, the instant moves: a time typed for the
         // wrong zone is corrected by choosing the right zone afterwards.
-        s.dblCurrentAJDate += (s.AppliedTimeZoneMinutes - z) / 1440.0;   // |difference| <= 1440 minutes
+        s.instant.jd += (s.AppliedTimeZoneMinutes - z) / 1440.0;   // |difference| <= 1440 minutes
         s.AppliedTimeZoneMinutes = z;
     }
     InstantChange change;
@@ -100,7 +94,7 @@ void ChangeTimeZone(Session& s, const SessionServices& services, int16_t zoneInd
     change.logOnlyNewEntry = true;
     change.addHistory = !s.RestoringFromHistory;
     ShowNewInstant(s, services, change);
-    services.view->SetTheFocus();
+    services.view->OperationDone();
 }
 
 void ChangeTimeScale(Session& s, const SessionServices& services, bool greenwich)
@@ -110,13 +104,13 @@ void ChangeTimeScale(Session& s, const SessionServices& services, bool greenwich
         return;
     RedrawTimeLine(s, services);
     RedrawDates(s, services);
-    services.view->SetTheFocus();
+    services.view->OperationDone();
 }
 
 void ShowInstant(Session& s, const SessionServices& services, double ajd)
 {
     StopNowMode(s, services);
-    s.dblCurrentAJDate = ajd;
+    s.instant.jd = ajd;
     RedrawInstant(s, services);
 }
 

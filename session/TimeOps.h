@@ -2,6 +2,7 @@
 // Operations on the time scale: "Now" and the clock's now mode, the choice
 // of time zone, and Greenwich or local time. Each is written once here and
 // used by the window and by lunavex-cli.
+#include "session/NowMode.h"
 #include "session/SessionServices.h"
 
 namespace lunavex {
@@ -23,8 +24,7 @@ void Now(Session& s, const SessionServices& services);
 // and is made (session/RepeatedMove.h).
 void ClockTick(Session& s, const SessionServices& services);
 
-// Ends the now mode; the instant stays where it is.
-void StopNowMode(Session& s, const SessionServices& services);
+// StopNowMode (the end of the now mode) is session/NowMode.h.
 
 // A new zone entry chosen (0..48). The local reading stays and the instant
 // moves by the difference to the zone last applied (in the now mode the

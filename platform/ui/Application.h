@@ -44,7 +44,7 @@ public:
     // The form shown or activated last that is still visible, or nullptr.
     Form* activeForm() const;
 
-    // Ends the program (the original "End"): sets ended() and runs onEnd,
+    // Ends the program: sets ended() and runs onEnd,
     // through which the binding quits its event loop. Runs once.
     void end();
     bool ended() const { return ended_; }

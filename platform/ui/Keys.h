@@ -1,8 +1,9 @@
 #pragma once
-// Key codes, shift masks and mouse buttons of the window toolkit. The
-// codes are those of the original platform (F1 is 112, Enter 13), so
-// handlers compare against the numbers their authors expect; the Qt binding
-// translates its key events into them before calling Control::userKey.
+// Key codes, shift masks and mouse buttons of the window toolkit: the
+// toolkit's own small numbering (F1 is 112, Enter 13), independent of any
+// window system, so that the models and their tests name keys without Qt;
+// the Qt binding translates its key events into them before calling
+// Control::userKey.
 namespace lunavex::ui::key {
 
 inline constexpr int kBack = 8;

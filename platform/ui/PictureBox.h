@@ -2,7 +2,7 @@
 // PictureBox and Image.
 //
 // PictureBox: a canvas of pixels (platform colours) the program draws on,
-// as the original picture box with a persistent image. The canvas has a
+// which keeps what was drawn until it is cleared. The canvas has a
 // fixed pixel size (setPixelSize); loadPicture fills the canvas with the
 // back colour and copies the picture to its top-left corner (transparent
 // pixels take the back colour). pset/point address canvas pixels; outside

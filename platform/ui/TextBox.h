@@ -23,8 +23,7 @@ public:
 
     int selStart() const { return selStart_; }
     int selLength() const { return selLength_; }
-    // Clamped to 0..textLength(); moving the start empties the selection
-    // (as the original toolkit does).
+    // Clamped to 0..textLength(); moving the start empties the selection.
     void setSelStart(int pos);
     // Clamped to 0..textLength() - selStart().
     void setSelLength(int length);

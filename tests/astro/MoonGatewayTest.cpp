@@ -19,9 +19,9 @@ protected:
 
 TEST_F(Syzyg, LunationBase)
 {
-    EXPECT_DOUBLE_EQ(MeanSynodicMonth, 29.5305888531);
+    EXPECT_DOUBLE_EQ(kMeanSynodicMonthDays, 29.5305888531);
     // New moon of 2000-01-06 18:14 UT.
-    EXPECT_NEAR(Lunation0NewMoon, 2451550.2597, 0.0005);
+    EXPECT_NEAR(Lunation0NewMoon(), 2451550.2597, 0.0005);
 }
 
 TEST_F(Syzyg, InstantExactlyAtANewMoon)

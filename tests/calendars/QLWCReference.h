@@ -28,7 +28,7 @@ inline int32_t referenceLunationOf(double t)
     EclipseInfo info{};
     static const bool initialised = (InitLunationBase(), true);
     (void)initialised;
-    int32_t n = static_cast<int32_t>(std::floor((t - Lunation0NewMoon) / MeanSynodicMonth));
+    int32_t n = static_cast<int32_t>(std::floor((t - Lunation0NewMoon()) / kMeanSynodicMonthDays));
     for (;;) {
         const double a = SyzygyUT(n, kPhaseNewMoon, info);
         const double b = SyzygyUT(n + 1, kPhaseNewMoon, info);

@@ -181,7 +181,7 @@ TEST(QLWC, PhaseDaysEndTheWeeks)
             const int32_t day = phase == 4 ? phaseDayOf(lunation + 1, kPhaseNewMoon) : phaseDayOf(lunation, phase);
             const QlwDate end = qlwOfJdn(day);
             EXPECT_EQ(end.week, phase) << lunation;
-            EXPECT_EQ(end.day, QlwWeekLength(end.week));
+            EXPECT_EQ(end.day, end.weekLength);
             EXPECT_EQ(QlwDayNameOf(end), "Moonday");
             const QlwDate next = qlwOfJdn(day + 1);
             EXPECT_EQ(next.week, phase == 4 ? 1 : phase + 1);
@@ -204,7 +204,7 @@ TEST(QLWC, DayNamesFollowTheWeekLength)
     int found[10] = {};
     for (int32_t jdn = 2451551; jdn < 2451551 + 3000; ++jdn) {
         QlwDate d = qlwOfJdn(jdn);
-        const int16_t length = QlwWeekLength(d.week);
+        const int16_t length = static_cast<int16_t>(d.weekLength);
         ASSERT_GE(length, 6);
         ASSERT_LE(length, 9);
         const Case& c = cases[length - 6];
@@ -216,7 +216,7 @@ TEST(QLWC, DayNamesFollowTheWeekLength)
     QlwDate outside = qlwOfJdn(2451551);
     outside.day = 0;
     EXPECT_EQ(QlwDayNameOf(outside), "");
-    outside.day = QlwWeekLength(outside.week) + 1;
+    outside.day = outside.weekLength + 1;
     EXPECT_EQ(QlwDayNameOf(outside), "");
 }
 
@@ -276,8 +276,7 @@ TEST(QLWC, StatusCodesOfTheConversion)
             int16_t status = 99;
             const int32_t jdn = QlwDateToJdn(first, status);
             ASSERT_EQ(status, kQlwOk);
-            qlwOfJdn(jdn);
-            const int16_t length = QlwWeekLength(week);
+            const int16_t length = static_cast<int16_t>(qlwOfJdn(jdn).weekLength);
             EXPECT_EQ(statusOf(qlw(5001, month, week, length)), kQlwOk);
             if (length < 9) {
                 EXPECT_EQ(statusOf(qlw(5001, month, week, length + 1)), kQlwBadDay);
@@ -411,8 +410,7 @@ TEST(QLWC, StepsAcrossYearEnds)
         int16_t status = 99;
         const int32_t jdn = QlwDateToJdn(stepped, status);
         ASSERT_EQ(status, kQlwOk);
-        qlwOfJdn(jdn);
-        EXPECT_EQ(stepped.day, std::min<int32_t>(lastDay, QlwWeekLength(1))) << y;
+        EXPECT_EQ(stepped.day, std::min<int32_t>(lastDay, qlwOfJdn(jdn).weekLength)) << y;
         // And back: week 1 of month 1 steps back to week 4 of the last month.
         AddQlwWeek(stepped, false);
         EXPECT_EQ(stepped.year, y);
@@ -450,10 +448,9 @@ TEST(QLWC, WeekStepsFollowTheCalendar)
         const int32_t nextJdn = QlwDateToJdn(next, status);
         ASSERT_EQ(status, kQlwOk) << jdn;
         // Day d of the next week: the end of this week plus min(day, length of the next week).
-        qlwOfJdn(jdn);
-        const int32_t endOfWeek = jdn - d.day + QlwWeekLength(d.week);
+        const int32_t endOfWeek = jdn - d.day + d.weekLength;
         const QlwDate nextWeekStart = qlwOfJdn(endOfWeek + 1);
-        EXPECT_EQ(nextJdn, endOfWeek + std::min<int32_t>(d.day, QlwWeekLength(nextWeekStart.week))) << jdn;
+        EXPECT_EQ(nextJdn, endOfWeek + std::min<int32_t>(d.day, nextWeekStart.weekLength)) << jdn;
     }
 }
 

@@ -21,9 +21,7 @@ inline Converted convert(int32_t jdn)
 {
     Converted c;
     c.date.jdn = jdn;
-    c.monthLength = JdnToQlwDate(c.date);
-    for (int32_t w = 1; w <= 4; ++w)
-        c.weeks[w] = QlwWeekLength(w);
+    c.monthLength = JdnToQlwDate(c.date, c.weeks);
     return c;
 }
 

@@ -228,13 +228,13 @@ TEST_F(ConvertWindow, ARefusedEntryShowsARealMessageBox)
         box->button(QMessageBox::Ok)->click();
     };
     QTimer::singleShot(20, answer);
-    const double before = session.dblCurrentAJDate;
+    const double before = session.instant.jd;
     TypeAndEnter(QStringLiteral("2003-12-31 15:55"));
     EXPECT_TRUE(seen);
     EXPECT_EQ(title, QStringLiteral("Invalid date/time entry"));
     EXPECT_EQ(text, QStringLiteral("Calendar must be specified (one of CE, JC, ARC, VK, LLT, DVG, CJD, AJD and QLW)."));
     EXPECT_EQ(icon, QMessageBox::Warning);
-    EXPECT_EQ(session.dblCurrentAJDate, before);
+    EXPECT_EQ(session.instant.jd, before);
     EXPECT_EQ(Edit(form->txbDate)->text(), QStringLiteral("2003-12-31 15:55"));
 
     // The range limits in the window.
@@ -265,7 +265,7 @@ TEST_F(ConvertWindow, PickingAnEclipseFromTheHistoryShowsItsReport)
     SyzygyUT(0, kPhaseFullMoon, info);
     ASSERT_EQ(info.type, 10);
     StopNowMode(session, form->services());
-    session.dblCurrentAJDate = UtOfTT(info.maxEclipseTT);
+    session.instant.jd = UtOfTT(info.maxEclipseTT);
     InstantChange search;
     search.heading = "Search for Total lunar eclipse";
     search.eclipseType = static_cast<int16_t>(info.type);

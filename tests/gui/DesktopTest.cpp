@@ -211,5 +211,5 @@ TEST_F(Desktop, TimeLineClickLeavesJulianDatesAloneAndTheCursorAtTheEnd)
     Click(W(form->lblTime.value()));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_TRUE(dialogs.boxes().empty());
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.5);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451545.5);
 }

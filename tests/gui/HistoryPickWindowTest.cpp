@@ -114,11 +114,11 @@ TEST_F(HistoryPickWindow, AnEntryAtTheStartOfTheRangeRestoresInsideIt)
     Choose(form->cboTimeZone, 25);
     Type(QStringLiteral("552283.52084 CJD"), true);
     EXPECT_TRUE(dialogs.boxes().empty());
-    ASSERT_GE(session.dblCurrentAJDate, EarliestAjdValue);
+    ASSERT_GE(session.instant.jd, EarliestAjdValue);
     Type(QStringLiteral("2000-01-01 CE"), true);
     ChooseHistory(QStringLiteral("552,283.5208 CJD (local = GMT+00:30)"));
     EXPECT_TRUE(dialogs.boxes().empty());
-    EXPECT_EQ(session.dblCurrentAJDate, EarliestAjdValue);
+    EXPECT_EQ(session.instant.jd, EarliestAjdValue);
     EXPECT_EQ(Label(form->lblAstronomicalJulianDate[1])->text(), QStringLiteral("552,283.0000 AJD"));
     EXPECT_EQ(Label(form->lblCommonEraDate[1])->text().left(14), QStringLiteral("-3201-12-31 CE"));
     Shot(*window, "history_pick_range_start.png");

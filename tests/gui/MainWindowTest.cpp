@@ -115,14 +115,14 @@ TEST_F(MainWindow, NowInGmtPlus0530ShowsTheClocksUtcInstant)
     Click(window->widgetFor(form->cmdNow));
     const double utc = 2461387.5 + (9 * 3600 + 38 * 60 + 57) / 86400.0;   // 2026-12-13 09:38:57 UTC
     EXPECT_TRUE(session.ClockRunning);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, utc);
+    EXPECT_DOUBLE_EQ(session.instant.jd, utc);
     EXPECT_EQ(Text(form->lblTime[1]), QStringLiteral("15:08 (local)"));
     EXPECT_EQ(Text(form->lblCommonEraDate[1]), QStringLiteral("2026-12-13 CE (Sunday, December 13, 2026)"));
     EXPECT_EQ(Text(form->lblAstronomicalJulianDate[1]), QStringLiteral("2,461,387.9020 AJD"));
     gui::test::Shot(*window, "now_gmt_plus_0530.png");
     Click(window->widgetFor(form->optGreenwich));
     EXPECT_EQ(Text(form->lblTime[1]), QStringLiteral("09:38 (GMT)"));
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, utc);
+    EXPECT_DOUBLE_EQ(session.instant.jd, utc);
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 

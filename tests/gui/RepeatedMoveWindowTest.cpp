@@ -122,9 +122,9 @@ TEST_F(RepeatedMoveWindow, ASecondAtAFifthOfASecondThenStop)
     EXPECT_TRUE(W(form->cboRefreshPeriod)->isEnabled());
     Choose(form->cboRefreshPeriod, 0);
     EXPECT_EQ(session.RefreshPeriodIndex, 0);
-    const double paused = session.dblCurrentAJDate;
+    const double paused = session.instant.jd;
     RunEventLoop(1200);
-    EXPECT_EQ(session.dblCurrentAJDate, paused);   // no step while paused
+    EXPECT_EQ(session.instant.jd, paused);   // no step while paused
     Shot(*window, "repeated_move_paused.png");
     Press(W(form->cmdPauseResume));
     EXPECT_EQ(qobject_cast<QPushButton*>(W(form->cmdPauseResume))->text().remove(QLatin1Char('&')), QStringLiteral("Pause"));
@@ -139,7 +139,7 @@ TEST_F(RepeatedMoveWindow, ASecondAtAFifthOfASecondThenStop)
     QElapsedTimer elapsed;
     elapsed.start();
     RunEventLoop(1000);
-    const int steps = static_cast<int>(std::lround(session.dblCurrentAJDate - paused));
+    const int steps = static_cast<int>(std::lround(session.instant.jd - paused));
     std::cout << "steps in " << elapsed.elapsed() << " ms at 0.2 s: " << steps << "\n";
     EXPECT_GE(steps, 3);
     EXPECT_LE(steps, 6);
@@ -154,9 +154,9 @@ TEST_F(RepeatedMoveWindow, ASecondAtAFifthOfASecondThenStop)
     std::cout << "Stop handled in " << stopMs << " ms\n";
     EXPECT_LT(stopMs, 100);
     EXPECT_FALSE(session.Repeating);
-    const double stopped = session.dblCurrentAJDate;
+    const double stopped = session.instant.jd;
     RunEventLoop(500);
-    EXPECT_EQ(session.dblCurrentAJDate, stopped);
+    EXPECT_EQ(session.instant.jd, stopped);
     EXPECT_FALSE(W(form->fraStopPauseResume)->isVisible());
     EXPECT_TRUE(W(form->cmdMove)->isEnabled());
     EXPECT_TRUE(W(form->cmdSearch)->isEnabled());
@@ -200,9 +200,9 @@ TEST_F(RepeatedMoveWindow, StopAnswersAtOnceAtEveryPeriod)
         EXPECT_LT(stopMs, 100);
         EXPECT_FALSE(session.Repeating);
         EXPECT_EQ(qtScheduler.activeTimers(), 0);
-        const double stopped = session.dblCurrentAJDate;
+        const double stopped = session.instant.jd;
         RunEventLoop(250);
-        EXPECT_EQ(session.dblCurrentAJDate, stopped);
+        EXPECT_EQ(session.instant.jd, stopped);
         EXPECT_TRUE(W(form->cmdMove)->isEnabled());
         EXPECT_FALSE(W(form->fraStopPauseResume)->isVisible());
         EXPECT_EQ(session.history.entries.size(), entries + 1);

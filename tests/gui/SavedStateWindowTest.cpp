@@ -69,7 +69,7 @@ TEST(SavedStateWindow, SaveInOneRunRestoreInTheNext)
         ASSERT_TRUE(first.session.Greenwich);
         ASSERT_TRUE(first.session.blnLogResults);
         ASSERT_EQ(first.session.EntryCalendarIndex, CalVK);
-        savedInstant = first.session.dblCurrentAJDate;
+        savedInstant = first.session.instant.jd;
         auto* save = qobject_cast<QPushButton*>(first.W(first.form->cmdSaveState));
         ASSERT_TRUE(save->isEnabled());
         Click(save);
@@ -82,7 +82,7 @@ TEST(SavedStateWindow, SaveInOneRunRestoreInTheNext)
     // The file holds the instant to 15 significant digits.
     char savedText[64];
     std::snprintf(savedText, sizeof savedText, "%.15g", savedInstant);
-    EXPECT_DOUBLE_EQ(second.session.dblCurrentAJDate, std::strtod(savedText, nullptr));
+    EXPECT_DOUBLE_EQ(second.session.instant.jd, std::strtod(savedText, nullptr));
     EXPECT_EQ(qobject_cast<QComboBox*>(second.W(second.form->cboTimeZone))->currentText(), QStringLiteral("GMT + 05:30"));
     EXPECT_TRUE(qobject_cast<QRadioButton*>(second.W(second.form->optGreenwich))->isChecked());
     EXPECT_TRUE(qobject_cast<QCheckBox*>(second.W(second.form->chkLog))->isChecked());
@@ -104,7 +104,7 @@ TEST(SavedStateWindow, SaveInOneRunRestoreInTheNext)
     EXPECT_EQ(qobject_cast<QComboBox*>(second.W(second.form->cboTimeZone))->currentText(),
               QStringLiteral("GMT + 05:30"));
     EXPECT_TRUE(second.session.ClockRunning);
-    EXPECT_DOUBLE_EQ(second.session.dblCurrentAJDate, AjdOfNow(second.clock));
+    EXPECT_DOUBLE_EQ(second.session.instant.jd, AjdOfNow(second.clock));
     EXPECT_EQ(second.session.EntryCalendarIndex, CalCE);
     std::filesystem::remove_all(folder);
 }

@@ -108,7 +108,7 @@ void WalkCalendar(int16_t calendar, const PageTimeScale& scale)
         ASSERT_EQ(static_cast<int32_t>(page.cells.size()), days);
         for (const LunationCell& cell : page.cells) {
             // The panel at noon of the cell's day (inside the lunar week day too).
-            panel.dblCurrentAJDate = CjdToAjd(panel, cell.jdn + 0.5);
+            panel.instant.jd = CjdToAjd(panel, cell.jdn + 0.5);
             ComputeDateLines(panel, ",", ".");
             const int16_t line = calendar == MonthCalendarARC ? CalARC
                                : calendar == MonthCalendarVK  ? CalVK

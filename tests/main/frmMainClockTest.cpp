@@ -87,15 +87,15 @@ TEST_F(MainFixture, NowIsTheUtcInstantInEverySystemZone)
         clock.setUtc(utc, c.systemMinutes);
         frmMain& f = Start();
         EXPECT_EQ(f.cboTimeZone.listIndex(), c.zoneIndex) << c.systemMinutes;
-        EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, expected) << c.systemMinutes;
+        EXPECT_DOUBLE_EQ(session.instant.jd, expected) << c.systemMinutes;
         EXPECT_EQ(TimeLine(), c.timeLine) << c.systemMinutes;
         EXPECT_EQ(Value(CalCE).substr(0, 13), "2026-12-13 CE") << c.systemMinutes;
 
         f.cboTimeZone.userSelect(kZonePlus0530);
-        EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, expected) << c.systemMinutes;   // the now mode keeps the clock's
+        EXPECT_DOUBLE_EQ(session.instant.jd, expected) << c.systemMinutes;   // the now mode keeps the clock's
         ShowInstant(2451545.0);
         f.cmdNow.userClick();
-        EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, expected) << c.systemMinutes;
+        EXPECT_DOUBLE_EQ(session.instant.jd, expected) << c.systemMinutes;
         EXPECT_EQ(TimeLine(), "15:08 (local)") << c.systemMinutes;
         f.optGreenwich.userClick();
         EXPECT_EQ(TimeLine(), "09:38 (GMT)") << c.systemMinutes;
@@ -111,7 +111,7 @@ TEST_F(MainFixture, ZoneChangeMovesTheInstantLocal)
     EXPECT_EQ(TimeLine(), "12:00 (local=GMT)");
     const size_t historyBefore = HistoryTexts().size();
     f.cboTimeZone.userSelect(kZonePlus0100);
-    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0 - 60.0 / 1440, 1e-9);
+    EXPECT_NEAR(session.instant.jd, 2451545.0 - 60.0 / 1440, 1e-9);
     EXPECT_EQ(session.AppliedTimeZoneMinutes, 60);
     EXPECT_EQ(TimeLine(), "12:00 (local)");
     EXPECT_EQ(HistoryTexts().size(), historyBefore + 1);
@@ -119,13 +119,13 @@ TEST_F(MainFixture, ZoneChangeMovesTheInstantLocal)
     EXPECT_EQ(LastLogHeading(), "Timezone changed.");
     // Choosing the applied zone again moves nothing; the history is offered
     // the same entry again and keeps one.
-    const double before = session.dblCurrentAJDate;
+    const double before = session.instant.jd;
     f.cboTimeZone.userSelect(kZonePlus0100);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, before);
+    EXPECT_DOUBLE_EQ(session.instant.jd, before);
     EXPECT_EQ(HistoryTexts().size(), historyBefore + 1);
     // Back to GMT restores the first instant.
     f.cboTimeZone.userSelect(24);
-    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0, 1e-9);
+    EXPECT_NEAR(session.instant.jd, 2451545.0, 1e-9);
 }
 
 TEST_F(MainFixture, ZoneChangeMovesTheInstantGreenwich)
@@ -135,7 +135,7 @@ TEST_F(MainFixture, ZoneChangeMovesTheInstantGreenwich)
     ShowInstant(2451545.0);
     EXPECT_EQ(TimeLine(), "12:00 (GMT=local)");
     f.cboTimeZone.userSelect(kZonePlus0100);
-    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0 - 60.0 / 1440, 1e-9);
+    EXPECT_NEAR(session.instant.jd, 2451545.0 - 60.0 / 1440, 1e-9);
     EXPECT_EQ(TimeLine(), "11:00 (GMT)");
 }
 
@@ -145,7 +145,7 @@ TEST_F(MainFixture, ZoneChangeWhileRestoringOrHiddenDoesNothing)
     ShowInstant(2451545.0);
     session.RestoringState = true;
     f.cboTimeZone.setListIndex(kZonePlus0100);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.0);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451545.0);
     EXPECT_EQ(session.AppliedTimeZoneMinutes, 0);
     session.RestoringState = false;
 }
@@ -157,7 +157,7 @@ TEST_F(MainFixture, GreenwichAndLocalRedrawWithoutMovingTheInstant)
     ShowInstant(2451545.0);
     EXPECT_EQ(TimeLine(), "13:00 (local)");
     f.optGreenwich.userClick();
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.0);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451545.0);
     EXPECT_EQ(TimeLine(), "12:00 (GMT)");
     EXPECT_EQ(f.optGreenwich.foreColour(), HighlightColourValue);
     EXPECT_EQ(f.optLocal.foreColour(), NormalColourValue);
@@ -175,9 +175,9 @@ TEST_F(MainFixture, NowAndTheClockTick)
     // The clock moves on; every 5 seconds the window follows it, without history entries.
     clock.set({2000, 1, 1, 12, 34, 56});
     scheduler.advance(4999);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.0);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451545.0);
     scheduler.advance(1);
-    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0 + (34 * 60 + 56) / 86400.0, 1e-9);
+    EXPECT_NEAR(session.instant.jd, 2451545.0 + (34 * 60 + 56) / 86400.0, 1e-9);
     EXPECT_EQ(TimeLine(), "12:34 (local=GMT)");
     EXPECT_EQ(HistoryTexts().size(), historyAfterStart);
 
@@ -185,7 +185,7 @@ TEST_F(MainFixture, NowAndTheClockTick)
     ShowInstant(2451000.25);
     clock.set({2000, 1, 1, 13, 0, 0});
     scheduler.advance(5000);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451000.25);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451000.25);
     EXPECT_FALSE(session.StepDue);
     session.Repeating = true;
     f.StartClock(ClockPeriodSecondsValue);
@@ -209,7 +209,7 @@ TEST_F(MainFixture, NowAndTheClockTick)
     EXPECT_EQ(session.search.lunation, NoSearchMemory);
     EXPECT_TRUE(f.cmdSaveState.enabled());
     EXPECT_EQ(LastLogHeading(), "Now");
-    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0 + 1.0 / 24, 1e-9);
+    EXPECT_NEAR(session.instant.jd, 2451545.0 + 1.0 / 24, 1e-9);
     EXPECT_EQ(scheduler.dueAt(f.Clock), scheduler.nowMs() + 5000);
 }
 

@@ -74,10 +74,10 @@ TEST_F(ConvertWindow, EnterInTheDateBoxConverts)
 TEST_F(ConvertWindow, EnterInTheDayBoxNeedsBothBoxes)
 {
     frmMain& f = *form;
-    const double shown = session.dblCurrentAJDate;
+    const double shown = session.instant.jd;
     Type(f.txbPlusMinus, "3");
     Enter(f.txbPlusMinus);   // no date: nothing happens
-    EXPECT_EQ(session.dblCurrentAJDate, shown);
+    EXPECT_EQ(session.instant.jd, shown);
     EXPECT_TRUE(dialogs.boxes().empty());
     Type(f.txbDate, "2001-12-31 CE");
     f.optMinus.userClick();
@@ -137,7 +137,7 @@ TEST_F(ConvertWindow, MessagesAndRangeLimits)
     };
     for (const Case& c : cases) {
         dialogs.reset();
-        const double before = session.dblCurrentAJDate;
+        const double before = session.instant.jd;
         Type(f.txbDate, c.entry);
         Enter(f.txbDate);
         if (*c.message) {
@@ -145,7 +145,7 @@ TEST_F(ConvertWindow, MessagesAndRangeLimits)
             EXPECT_EQ(dialogs.last()->text, c.message);
             EXPECT_EQ(dialogs.last()->title, c.title);
             EXPECT_EQ(dialogs.last()->icon, ui::MsgBoxIcon::Exclamation);
-            EXPECT_EQ(session.dblCurrentAJDate, before) << c.entry;
+            EXPECT_EQ(session.instant.jd, before) << c.entry;
             EXPECT_TRUE(f.txbDate.hasFocus()) << c.entry;
         } else {
             EXPECT_TRUE(dialogs.boxes().empty()) << c.entry << ": " << dialogs.last()->text;

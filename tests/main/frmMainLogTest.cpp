@@ -49,7 +49,7 @@ protected:
     void Record(double ajd, const std::string& heading)
     {
         StopNowMode(session, form->services());
-        session.dblCurrentAJDate = ajd;
+        session.instant.jd = ajd;
         InstantChange change;
         change.heading = heading;
         ShowNewInstant(session, form->services(), change);

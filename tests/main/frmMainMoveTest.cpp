@@ -36,7 +36,7 @@ protected:
                 &f.cmdHelp, &f.cmdReset, &f.cmdViewLog, &f.cmdLogThisResult, &f.fraHistory, &f.cmdQuit};
     }
 
-    int StepsSince(double ajd) const { return static_cast<int>(std::lround(session.dblCurrentAJDate - ajd)); }
+    int StepsSince(double ajd) const { return static_cast<int>(std::lround(session.instant.jd - ajd)); }
 };
 
 } // namespace
@@ -211,7 +211,7 @@ TEST_F(MoveWindow, ARunEndsAtTheStartOfTheRange)
     EXPECT_EQ(dialogs.last()->text, "Earliest date exceeded.");
     EXPECT_EQ(dialogs.last()->title, "Out of range");
     EXPECT_EQ(Value(CalCE).substr(0, 14), "-3200-01-01 CE");
-    EXPECT_GE(session.dblCurrentAJDate, EarliestAjdValue);
+    EXPECT_GE(session.instant.jd, EarliestAjdValue);
     ASSERT_EQ(session.history.entries.size(), entries + 1);
     EXPECT_EQ(session.history.entries.back().text.substr(0, 14), "-3200-01-01 CE");
     EXPECT_FALSE(f.fraStopPauseResume.visible());

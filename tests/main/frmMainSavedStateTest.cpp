@@ -31,7 +31,7 @@ TEST_F(MainFixture, FirstStartInTheComputersZoneShowsThePresent)
         EXPECT_EQ(s.AppliedTimeZoneMinutes, TimeZoneMinutes(s));
         // The instant shown is the present one, in universal time.
         const double ajdNow = static_cast<double>(std::time(nullptr)) / 86400.0 + 2440587.5;
-        EXPECT_NEAR(s.dblCurrentAJDate, ajdNow, 2.0 / 1440) << c.tz;
+        EXPECT_NEAR(s.instant.jd, ajdNow, 2.0 / 1440) << c.tz;
     }
     if (old)
         setenv("TZ", saved.c_str(), 1);
@@ -70,5 +70,5 @@ TEST_F(MainFixture, SaveStateAndResetButtons)
     EXPECT_EQ(f.cboTimeZone.listIndex(), 30);
     EXPECT_EQ(f.optLocal.foreColour(), HighlightColourValue);
     EXPECT_TRUE(session.ClockRunning);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.0);   // the clock: 2000-01-01 12:00 UTC
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451545.0);   // the clock: 2000-01-01 12:00 UTC
 }

@@ -37,7 +37,7 @@ TEST_F(MainFixture, SoakClockTicksAndRedrawsKeepMemoryFlat)
 {
     frmMain& f = Start();
     ASSERT_TRUE(session.ClockRunning);
-    double lastShown = session.dblCurrentAJDate;
+    double lastShown = session.instant.jd;
     long peakAtStart = -1;
     for (int i = 0; i < kTicks; ++i) {
         clock.advanceSeconds(ClockPeriodSecondsValue);
@@ -46,14 +46,14 @@ TEST_F(MainFixture, SoakClockTicksAndRedrawsKeepMemoryFlat)
             peakAtStart = StatusKb("VmHWM");
     }
     // The now mode followed the clock all along: 100,000 ticks of 5 s.
-    EXPECT_GT(session.dblCurrentAJDate, lastShown + (kTicks - 1) * 5.0 / 86400.0);
+    EXPECT_GT(session.instant.jd, lastShown + (kTicks - 1) * 5.0 / 86400.0);
     EXPECT_LE(session.history.entries.size(), static_cast<size_t>(HistorySizeValue));
     const long peakAfterTicks = StatusKb("VmHWM");
 
     for (int i = 0; i < kRedraws; ++i) {
         // Instants across the whole range, each one a new history entry.
         const double ajd = EarliestAjdValue + (LatestAjdValue - EarliestAjdValue) * ((i * 7919) % kRedraws) / kRedraws;
-        session.dblCurrentAJDate = ajd;
+        session.instant.jd = ajd;
         InstantChange change;
         change.heading = "Soak";
         ShowNewInstant(session, f.services(), change);

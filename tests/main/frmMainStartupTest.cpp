@@ -17,7 +17,7 @@ TEST_F(MainFixture, FirstStartWithoutSavedStateRunsNow)
     EXPECT_EQ(f.left(), 100);
     EXPECT_EQ(f.top(), 100);
     // The instant is the clock's: 2000-01-01 12:00:00 in zone GMT.
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.0);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451545.0);
     EXPECT_TRUE(session.ClockRunning);
     EXPECT_TRUE(f.picCheck.visible());
     EXPECT_TRUE(f.Clock.running());
@@ -78,7 +78,7 @@ TEST_F(MainFixture, SuccessfulRestoreSkipsNow)
     frmMain& f = Start(std::move(services));
     EXPECT_FALSE(session.ClockRunning);
     EXPECT_FALSE(f.picCheck.visible());
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2452275.0);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2452275.0);
     EXPECT_EQ(LastLogHeading(), "");
     EXPECT_TRUE(HistoryTexts().empty());
     EXPECT_EQ(Value(CalCE), "2001-12-31 CE (Monday, December 31, 2001)");

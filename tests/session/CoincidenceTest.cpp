@@ -100,17 +100,17 @@ TEST_F(SearchCoincidence, NoonOfTheDayInTheDisplayedScale)
     At(2451545.0);
     const SearchResult r = Run(TargetCoincidenceIndex, false);
     ASSERT_EQ(r.status, SearchStatus::Found);
-    const double cjd = AjdToCjd(session, session.dblCurrentAJDate);
+    const double cjd = AjdToCjd(session, session.instant.jd);
     EXPECT_NEAR(cjd - std::floor(cjd), 0.5, 1e-9);
     EXPECT_TRUE(IsCoincidenceDay(static_cast<int32_t>(std::floor(cjd))));
     EXPECT_EQ(view.searching, (std::vector<bool>{true, false}));
     EXPECT_EQ(session.log.strPendingLogHeading, "Search for next coincidence of 1sts of month.");
     // Previous from there: an earlier one; next again: back to it.
-    const double found = session.dblCurrentAJDate;
+    const double found = session.instant.jd;
     ASSERT_EQ(Run(TargetCoincidenceIndex, true).status, SearchStatus::Found);
-    EXPECT_LT(session.dblCurrentAJDate, found);
+    EXPECT_LT(session.instant.jd, found);
     ASSERT_EQ(Run(TargetCoincidenceIndex, false).status, SearchStatus::Found);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, found);
+    EXPECT_DOUBLE_EQ(session.instant.jd, found);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(ConvertOp, DayCountsAndHeadings)
         ShowInstant(session, services, 2451545.0);
         const ConvertResult r = Run(c.entry, c.days, c.minus);
         ASSERT_EQ(r.outcome, ConvertOutcome::Converted) << c.entry << " " << c.days << ": " << r.message;
-        EXPECT_NEAR(session.dblCurrentAJDate, c.ajd, 1e-9) << c.entry << " " << c.days;
+        EXPECT_NEAR(session.instant.jd, c.ajd, 1e-9) << c.entry << " " << c.days;
         EXPECT_EQ(r.heading, c.heading);
         EXPECT_EQ(session.log.strPendingLogHeading, c.heading);
         EXPECT_EQ(view.entryBox, c.entryBox);
@@ -155,7 +155,7 @@ TEST_F(ConvertOp, RefusalsChangeNothing)
         {"3912515.0 AJD", "0.1", false, "Resulting date is later than 6000-01-01 CE.", "Date out of range"},
     };
     for (const Case& c : cases) {
-        const double before = session.dblCurrentAJDate;
+        const double before = session.instant.jd;
         const auto history = session.history.entries.size();
         const std::string heading = session.log.strPendingLogHeading;
         const std::string lines = session.shown.lines[CalCE].longText;
@@ -169,7 +169,7 @@ TEST_F(ConvertOp, RefusalsChangeNothing)
         EXPECT_EQ(dialogs.last()->title, c.title);
         EXPECT_EQ(dialogs.last()->icon, ui::MsgBoxIcon::Exclamation);
         EXPECT_EQ(dialogs.last()->buttons, ui::MsgBoxButtons::OK);
-        EXPECT_EQ(session.dblCurrentAJDate, before) << c.entry;
+        EXPECT_EQ(session.instant.jd, before) << c.entry;
         EXPECT_EQ(session.history.entries.size(), history) << c.entry;
         EXPECT_EQ(session.log.strPendingLogHeading, heading) << c.entry;
         EXPECT_EQ(session.shown.lines[CalCE].longText, lines) << c.entry;
@@ -180,7 +180,7 @@ TEST_F(ConvertOp, RefusalsChangeNothing)
     // The range limits themselves are accepted.
     for (const char* limit : {"552283.0 AJD", "3912515.0 AJD"}) {
         EXPECT_EQ(Run(limit).outcome, ConvertOutcome::Converted) << limit;
-        EXPECT_EQ(session.dblCurrentAJDate, limit[0] == '5' ? EarliestAjdValue : LatestAjdValue);
+        EXPECT_EQ(session.instant.jd, limit[0] == '5' ? EarliestAjdValue : LatestAjdValue);
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(ConvertOp, DayCountWithTheUsersNumberSettings)
     ShowInstant(session, services, 2451545.0);
     const ConvertResult r = Run("2001-12-31 CE", "1,5");
     ASSERT_EQ(r.outcome, ConvertOutcome::Converted);
-    EXPECT_NEAR(session.dblCurrentAJDate, CeAjd(2002, 1, 2, 0, 0), 1e-9);
+    EXPECT_NEAR(session.instant.jd, CeAjd(2002, 1, 2, 0, 0), 1e-9);
     EXPECT_EQ(r.heading, "Convert date plus 1,5 days");
 }
 

@@ -1,5 +1,6 @@
 // Number form of the AJD/CJD lines and the entry-box edits.
 #include "session/DisplayTexts.h"
+#include "platform/base/Product.h"
 #include "session/MainLists.h"
 #include "session/SessionState.h"
 

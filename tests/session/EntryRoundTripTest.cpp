@@ -55,7 +55,7 @@ TEST(EntryRoundTrip, DateLineTextsAndHistoryEntriesReadBack)
             for (const int16_t zone : zones) {
                 for (const bool greenwich : {false, true}) {
                     Session s;
-                    s.dblCurrentAJDate = t;
+                    s.instant.jd = t;
                     s.TimeZoneIndex = zone;
                     s.AppliedTimeZoneMinutes = TimeZoneMinutes(s);
                     s.Greenwich = greenwich;

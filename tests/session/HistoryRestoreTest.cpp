@@ -33,7 +33,7 @@ protected:
         session.TimeZoneIndex = zone;
         session.AppliedTimeZoneMinutes = TimeZoneMinutes(session);
         session.EntryCalendarIndex = cal;
-        session.dblCurrentAJDate = ajd;
+        session.instant.jd = ajd;
         InstantChange change;
         change.heading = "Search for";
         change.eclipseType = eclipseType;
@@ -115,8 +115,8 @@ TEST_F(Restore, ScaleZoneAndInstantComeBack)
         session.PlusMinusText = "3";
         view.calls.clear();
         ASSERT_EQ(RestoreFromHistory(session, services, index), RestoreOutcome::Restored) << entry;
-        EXPECT_NEAR(session.dblCurrentAJDate, c.ajd, c.tolerance + 1e-8) << entry;
-        EXPECT_LE(session.dblCurrentAJDate, c.ajd + 1e-8) << entry;
+        EXPECT_NEAR(session.instant.jd, c.ajd, c.tolerance + 1e-8) << entry;
+        EXPECT_LE(session.instant.jd, c.ajd + 1e-8) << entry;
         EXPECT_EQ(session.Greenwich, c.greenwich) << entry;
         EXPECT_EQ(session.TimeZoneIndex, c.zone) << entry;
         EXPECT_EQ(session.AppliedTimeZoneMinutes, TimeZoneMinutes(session)) << entry;
@@ -141,7 +141,7 @@ TEST_F(Restore, ScaleZoneAndInstantComeBack)
 TEST_F(Restore, TheSameEntryAgainAndWhileAddingDoNothing)
 {
     const int16_t added = Record(2451546.0, false, 24, CalCE);
-    const double shown = session.dblCurrentAJDate;
+    const double shown = session.instant.jd;
     view.calls.clear();
     EXPECT_EQ(RestoreFromHistory(session, services, added), RestoreOutcome::Ignored);   // the entry last added
     EXPECT_TRUE(view.calls.empty());
@@ -152,7 +152,7 @@ TEST_F(Restore, TheSameEntryAgainAndWhileAddingDoNothing)
     session.history.AddingHistoryEntry = false;
     EXPECT_EQ(RestoreFromHistory(session, services, 99), RestoreOutcome::Ignored);
     EXPECT_EQ(RestoreFromHistory(session, services, index), RestoreOutcome::Restored);
-    EXPECT_EQ(session.dblCurrentAJDate, shown);
+    EXPECT_EQ(session.instant.jd, shown);
     EXPECT_EQ(RestoreFromHistory(session, services, index), RestoreOutcome::Ignored);   // the entry last restored
 }
 
@@ -160,14 +160,14 @@ TEST_F(Restore, ARefusedEntryChangesNeitherScaleNorZoneNorInstant)
 {
     MoveOn(Record(2451546.0, false, 24, CalCE));
     session.history.entries[0].text = "2003-13-31 CE 15:55 (Greenwich; local = GMT+05:30)";
-    const double before = session.dblCurrentAJDate;
+    const double before = session.instant.jd;
     const int16_t last = session.history.LastHistoryIndex;
     EXPECT_EQ(RestoreFromHistory(session, services, 0), RestoreOutcome::Refused);
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_EQ(dialogs.last()->text, "Error6 when selecting from History.");
     EXPECT_EQ(dialogs.last()->title, "Error");
     EXPECT_EQ(dialogs.last()->icon, ui::MsgBoxIcon::Exclamation);
-    EXPECT_EQ(session.dblCurrentAJDate, before);
+    EXPECT_EQ(session.instant.jd, before);
     EXPECT_FALSE(session.Greenwich);
     EXPECT_EQ(session.TimeZoneIndex, TimeZoneGmtIndex);
     EXPECT_FALSE(session.RestoringFromHistory);
@@ -273,9 +273,9 @@ TEST_F(Restore, AnEntryAtAnEndOfTheRangeStaysInsideIt)
             ASSERT_GE(index, 0);
             const std::string text = session.history.entries[static_cast<size_t>(index)].text;
             ASSERT_EQ(RestoreFromHistory(session, services, index), RestoreOutcome::Restored) << text;
-            EXPECT_GE(session.dblCurrentAJDate, EarliestAjdValue) << text;
-            EXPECT_LE(session.dblCurrentAJDate, LatestAjdValue) << text;
-            EXPECT_NEAR(session.dblCurrentAJDate, c.ajd, 1.0 / 1440) << text;
+            EXPECT_GE(session.instant.jd, EarliestAjdValue) << text;
+            EXPECT_LE(session.instant.jd, LatestAjdValue) << text;
+            EXPECT_NEAR(session.instant.jd, c.ajd, 1.0 / 1440) << text;
         }
     }
 }

@@ -184,11 +184,11 @@ TEST_P(MoveProperties, TheEntryCalendarBecomesTheUnitsCalendar)
             session.EntryCalendarIndex = CalJC;
             session.MoveStepIndex = unit;
             session.MoveBack = i % 2 == 1;
-            const double before = session.dblCurrentAJDate;
+            const double before = session.instant.jd;
             const StepResult r = StepOnce(session, services);
             const int16_t calendar = CalendarOfMoveUnit(unit);
             if (r.status != StepStatus::Stepped) {
-                EXPECT_EQ(session.dblCurrentAJDate, before);
+                EXPECT_EQ(session.instant.jd, before);
                 continue;
             }
             EXPECT_EQ(session.EntryCalendarIndex, calendar < 0 ? int16_t{CalJC} : calendar) << "unit " << unit;

@@ -108,15 +108,15 @@ TEST_F(MoveOp, CalendarStepsKeepTheLocalDateAndTime)
     ASSERT_EQ(TimeZoneMinutes(session), 330);
     Step("2001-01-31 CE 02:00", UnitCeMonth);
     EXPECT_EQ(view.entryBox, "2001-02-28 CE 02:00");
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, CeAjd(2001, 2, 28, 2, 0, 330));
+    EXPECT_DOUBLE_EQ(session.instant.jd, CeAjd(2001, 2, 28, 2, 0, 330));
     // The same in Greenwich time: the Greenwich date 2001-01-30 is stepped.
     ChangeTimeScale(session, services, true);
     Step("2001-01-30 CE 20:30", UnitCeMonth);
     EXPECT_EQ(view.entryBox, "2001-02-28 CE 20:30");
     // A time unit moves the instant by exactly that time, whatever the scale.
-    const double before = session.dblCurrentAJDate;
+    const double before = session.instant.jd;
     Step("", UnitHour);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, before + 1.0 / 24.0);
+    EXPECT_DOUBLE_EQ(session.instant.jd, before + 1.0 / 24.0);
 }
 
 TEST_F(MoveOp, LunarWeekStepsLandExactlyOneUnitOnAtAnyHour)
@@ -147,7 +147,7 @@ TEST_F(MoveOp, LunarWeekStepsLandExactlyOneUnitOnAtAnyHour)
         EXPECT_EQ(session.shown.lines[CalQLW].shortText, QlwDateText(date, 1)) << c.time << " unit " << c.unit;
         EXPECT_EQ(session.EntryCalendarIndex, CalQLW);
         // The clock time stays.
-        const double cjd = AjdToCjd(session, session.dblCurrentAJDate);
+        const double cjd = AjdToCjd(session, session.instant.jd);
         EXPECT_NEAR((cjd - std::floor(cjd)) * 1440.0, hour * 60.0 + minute, 1e-6) << c.time;
     }
 }
@@ -158,10 +158,10 @@ TEST_F(MoveOp, TheEntryBoxCountsOnlyWhenItDiffersBy0_0007DayOrMore)
     const double withSeconds = CeAjd(2001, 12, 31, 15, 55) + 30.0 / 86400.0;
     ShowInstant(session, services, withSeconds);
     Step("2001-12-31 CE 15:55", UnitDay);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, withSeconds + 1.0);
+    EXPECT_DOUBLE_EQ(session.instant.jd, withSeconds + 1.0);
     // Two minutes away is another instant: the move starts there.
     Step("2002-01-01 CE 15:57", UnitDay);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, CeAjd(2002, 1, 2, 15, 57));
+    EXPECT_DOUBLE_EQ(session.instant.jd, CeAjd(2002, 1, 2, 15, 57));
 }
 
 TEST_F(MoveOp, RecordsOneHistoryAndLogEntryWithItsHeading)
@@ -207,14 +207,14 @@ TEST_F(MoveOp, RefusedEntriesChangeNothing)
     };
     for (const Case& c : cases) {
         dialogs.reset();
-        const double before = session.dblCurrentAJDate;
+        const double before = session.instant.jd;
         const size_t entries = session.history.entries.size();
         const MoveResult r = Step(c.entry, UnitDay);
         EXPECT_EQ(r.outcome, MoveOutcome::EntryError) << c.entry;
         EXPECT_EQ(r.message, c.message);
         ASSERT_NE(dialogs.last(), nullptr);
         EXPECT_EQ(dialogs.last()->text, c.message);
-        EXPECT_EQ(session.dblCurrentAJDate, before);
+        EXPECT_EQ(session.instant.jd, before);
         EXPECT_EQ(session.history.entries.size(), entries);
         EXPECT_FALSE(session.move.active);
     }
@@ -250,9 +250,9 @@ TEST_F(MoveOp, StepsThatWouldLeaveTheRangeAreNotTaken)
         const MoveResult r = Step(c.entry, c.unit, c.back);
         EXPECT_EQ(r.outcome, MoveOutcome::OutOfRange) << c.entry;
         // The instant stays at the last one inside, and is shown.
-        EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, typed) << c.entry;
-        EXPECT_GE(session.dblCurrentAJDate, EarliestAjdValue);
-        EXPECT_LE(session.dblCurrentAJDate, LatestAjdValue);
+        EXPECT_DOUBLE_EQ(session.instant.jd, typed) << c.entry;
+        EXPECT_GE(session.instant.jd, EarliestAjdValue);
+        EXPECT_LE(session.instant.jd, LatestAjdValue);
         ASSERT_EQ(dialogs.boxes().size(), 1u) << c.entry;
         EXPECT_EQ(dialogs.last()->text, c.message);
         EXPECT_EQ(dialogs.last()->title, "Out of range");

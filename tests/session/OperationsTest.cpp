@@ -27,11 +27,7 @@ public:
     void ShowTimeLine(const std::string& text) override { calls.push_back("time " + text); }
     void ShowDates(const Session& s) override { calls.push_back("dates " + s.shown.lines[CalCE].shortText); }
     void ShowEntry(const Session& s) override { calls.push_back("entry " + s.EntryText); }
-    MoonTexts ShowMoonData(const Session&) override
-    {
-        calls.push_back("moon");
-        return {"Full moon, 99.9%", "[0] 15 days, 0 hrs, 0 mins (50.8%)"};
-    }
+    void ShowMoonData(const Session&) override { calls.push_back("moon"); }
     void ShowDeltaT(const std::string& text) override { calls.push_back("deltaT " + text); }
     void ShowEclipseReport(const std::string& text) override { calls.push_back("eclipse " + text); }
     void ShowNowMode(bool on) override { calls.push_back(on ? "now on" : "now off"); }
@@ -42,8 +38,18 @@ public:
     void ShowLog(const Session& s) override { calls.push_back("log " + s.log.strPendingLogHeading); }
     void ShowChoices(const Session&) override { calls.push_back("choices"); }
     void EnableSaveState() override { calls.push_back("save enabled"); }
-    void SetTheFocus() override { calls.push_back("focus"); }
+    void OperationDone() override { calls.push_back("focus"); }
 };
+
+// A fixed Moon, so that the log's Moon items are known texts.
+MoonState FixedMoon(InstantUT, bool, std::string_view)
+{
+    MoonState moon;
+    moon.phaseText = "Full moon, 99.9%";
+    moon.ageText = "[0] 15 days, 0 hrs, 0 mins (50.8%)";
+    moon.illuminatedFraction = 0.999;
+    return moon;
+}
 
 class RecordingTimer : public ClockTimer {
 public:
@@ -60,7 +66,7 @@ protected:
     shell::FakeClock clock{shell::LocalDateTime{2000, 1, 1, 12, 0, 0}};
     shell::FixedNumberSettings numbers;
     Session session;
-    SessionServices services{&view, &dialogs, &clock, &numbers, nullptr, nullptr, &timer};
+    SessionServices services{&view, &dialogs, &clock, &numbers, nullptr, nullptr, &timer, &FixedMoon};
 };
 
 TEST_F(Operations, NowRedrawsInOrderThenRecordsHistoryAndLog)
@@ -81,7 +87,7 @@ TEST_F(Operations, NowRedrawsInOrderThenRecordsHistoryAndLog)
         "focus",
     };
     EXPECT_EQ(view.calls, expected);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.0);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451545.0);
     EXPECT_TRUE(session.ClockRunning);
     EXPECT_EQ(timer.periodSeconds, 5);
     // Logging is off: the result is held back for "Log this result".
@@ -99,7 +105,7 @@ TEST_F(Operations, ZoneChangeIsRecordedAndMovesOnlyAShownInstant)
     // In the now mode the instant is the clock's UTC moment: it stays, and
     // the local time follows the zone chosen.
     ChangeTimeZone(session, services, 35);   // GMT + 05:30
-    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0, 1e-9);
+    EXPECT_NEAR(session.instant.jd, 2451545.0, 1e-9);
     EXPECT_EQ(session.AppliedTimeZoneMinutes, 330);
     ASSERT_EQ(session.history.entries.size(), 2u);
     EXPECT_EQ(session.history.entries.back().text, "2000-01-01 CE 17:30 (local = GMT+05:30)");
@@ -116,7 +122,7 @@ TEST_F(Operations, ZoneChangeIsRecordedAndMovesOnlyAShownInstant)
     // Greenwich: the instant stays, the entry says so.
     StopNowMode(session, services);
     ChangeTimeScale(session, services, true);
-    EXPECT_NEAR(session.dblCurrentAJDate, 2451545.0, 1e-9);
+    EXPECT_NEAR(session.instant.jd, 2451545.0, 1e-9);
     EXPECT_EQ(session.shown.timeLine, "12:00 (GMT)");
     EXPECT_EQ(HistoryEntryText(session, session.shown.lines[CalCE].shortText),
               "2000-01-01 CE 12:00 (Greenwich; local = GMT+05:30)");
@@ -124,10 +130,10 @@ TEST_F(Operations, ZoneChangeIsRecordedAndMovesOnlyAShownInstant)
     // Out of the now mode, in local time, another zone keeps the clock time
     // shown and so moves the instant: 17:30 at GMT + 05:30 is 17:30 at GMT + 06:00.
     ChangeTimeScale(session, services, false);
-    const double before = session.dblCurrentAJDate;
+    const double before = session.instant.jd;
     ChangeTimeZone(session, services, 36);   // GMT + 06:00
     EXPECT_EQ(session.AppliedTimeZoneMinutes, 360);
-    EXPECT_NEAR(session.dblCurrentAJDate, before - 30.0 / 1440, 1e-9);
+    EXPECT_NEAR(session.instant.jd, before - 30.0 / 1440, 1e-9);
     EXPECT_EQ(session.shown.timeLine, "17:30 (local)");
 }
 
@@ -150,13 +156,13 @@ TEST_F(Operations, ClockTickFollowsTheClockOrMarksAStep)
     const size_t entries = session.history.entries.size();
     clock.set({2000, 1, 1, 18, 0, 0});
     ClockTick(session, services);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.25);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451545.25);
     EXPECT_EQ(session.history.entries.size(), entries);   // ticks are not recorded
     StopNowMode(session, services);
     session.Repeating = true;
     clock.set({2000, 1, 2, 0, 0, 0});
     ClockTick(session, services);
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2451545.25);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451545.25);
     EXPECT_TRUE(session.StepDue);
 }
 

@@ -183,7 +183,7 @@ TEST_F(PhaseWalk, SampledWalksMoveStrictlyOn)
                 for (int16_t target = 0; target <= TargetQuarterIndex; ++target) {
                     for (bool previous : {false, true}) {
                         At(std::min(from, LatestAjdValue));
-                        double last = session.dblCurrentAJDate;
+                        double last = session.instant.jd;
                         for (int i = 0; i < 30; ++i) {
                             const SearchResult r = Run(target, previous);
                             if (r.status == SearchStatus::RangeEnd) {

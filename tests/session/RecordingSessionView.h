@@ -20,7 +20,7 @@ public:
     void ShowTimeLine(const std::string&) override {}
     void ShowDates(const Session&) override {}
     void ShowEntry(const Session&) override {}
-    MoonTexts ShowMoonData(const Session&) override { return {}; }
+    void ShowMoonData(const Session&) override {}
     void ShowDeltaT(const std::string&) override {}
     void ShowEclipseReport(const std::string&) override {}
     void ShowNowMode(bool) override {}
@@ -28,7 +28,7 @@ public:
     void ShowLog(const Session&) override {}
     void ShowChoices(const Session&) override {}
     void EnableSaveState() override {}
-    void SetTheFocus() override {}
+    void OperationDone() override {}
 };
 
 class RecordingSessionView : public SessionView, public ClockTimer {
@@ -46,11 +46,7 @@ public:
         plusMinusBox = s.PlusMinusText;
         calls.push_back("entry " + s.EntryText);
     }
-    MoonTexts ShowMoonData(const Session&) override
-    {
-        calls.push_back("moon");
-        return {"Full moon, 99.9%", "[0] 15 days, 0 hrs, 0 mins (50.8%)"};
-    }
+    void ShowMoonData(const Session&) override { calls.push_back("moon"); }
     void ShowDeltaT(const std::string& text) override { calls.push_back("deltaT " + text); }
     void ShowEclipseReport(const std::string& text) override
     {
@@ -62,7 +58,7 @@ public:
     void ShowLog(const Session& s) override { calls.push_back("log " + s.log.strPendingLogHeading); }
     void ShowChoices(const Session&) override { calls.push_back("choices"); }
     void EnableSaveState() override { calls.push_back("save enabled"); }
-    void SetTheFocus() override
+    void OperationDone() override
     {
         ++focusCalls;
         calls.push_back("focus");

@@ -31,7 +31,6 @@ namespace {
 class QuietView : public lunavex::testing::QuietSessionView {
 public:
     int saveEnabled = -1;   // last state of the save button: 1, 0, -1 untouched
-    MoonTexts ShowMoonData(const Session&) override { return {"Full moon, 99.9%", "[0] 1 day"}; }
     void EnableSaveState() override { saveEnabled = 1; }
     void DisableSaveState() override { saveEnabled = 0; }
 };
@@ -82,7 +81,7 @@ TEST_F(SavedStateFiles, TheFileBytesAsWritten)
     EXPECT_EQ(FormatSavedState(state), GoodFile);
     // The items as they stand in a fresh session.
     Session fresh;
-    fresh.dblCurrentAJDate = 2451545.0;
+    fresh.instant.jd = 2451545.0;
     EXPECT_EQ(FormatSavedState(CaptureState(fresh)),
               "2451545\r\n0\r\n-1\r\n-1\r\n-1\r\n0\r\n2\r\n0\r\n24\r\n2\r\n0\r\n0\r\n\"\"\r\n"
               "\"Looking for something?\"\r\n-1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n");
@@ -93,7 +92,7 @@ TEST_F(SavedStateFiles, RestoreAppliesEveryItem)
     WriteFile(file, GoodFile);
     session.blnLogResults = false;
     ASSERT_TRUE(RestoreSavedState(session, services, file.string()));
-    EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, 2452275.25);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2452275.25);
     EXPECT_EQ(session.EntryCalendarIndex, CalARC);
     EXPECT_TRUE(session.MoveBack);
     EXPECT_TRUE(session.Minus);
@@ -136,7 +135,7 @@ TEST_F(SavedStateFiles, SaveThenRestoreGivesBackEveryItem)
     };
     for (const auto& c : cases) {
         Session a;
-        a.dblCurrentAJDate = c.ajd;
+        a.instant.jd = c.ajd;
         a.TimeZoneIndex = c.zone;
         a.Greenwich = c.greenwich;
         a.EntryCalendarIndex = c.entry;
@@ -156,7 +155,7 @@ TEST_F(SavedStateFiles, SaveThenRestoreGivesBackEveryItem)
         Session b;
         ASSERT_TRUE(RestoreSavedState(b, services, file.string())) << ReadFile(file);
         EXPECT_EQ(FormatSavedState(CaptureState(b)), FormatSavedState(CaptureState(a)));
-        EXPECT_DOUBLE_EQ(b.dblCurrentAJDate, c.ajd);
+        EXPECT_DOUBLE_EQ(b.instant.jd, c.ajd);
         EXPECT_EQ(b.TimeZoneIndex, c.zone);
         EXPECT_EQ(b.Greenwich, c.greenwich);
         EXPECT_EQ(b.EntryCalendarIndex, c.entry);
@@ -198,7 +197,7 @@ TEST_F(SavedStateFiles, FilesThatRestoreNothing)
     for (const auto& [name, bytes] : cases) {
         WriteFile(file, bytes);
         Session s;
-        s.dblCurrentAJDate = 2400000.0;
+        s.instant.jd = 2400000.0;
         s.TimeZoneIndex = 10;
         const std::string before = FormatSavedState(CaptureState(s));
         EXPECT_FALSE(RestoreSavedState(s, services, file.string())) << name;
@@ -273,7 +272,7 @@ TEST_F(SavedStateFiles, FilesTheReadingRulesAccept)
         Session s;
         EXPECT_TRUE(RestoreSavedState(s, services, file.string())) << c.name << "\n" << c.bytes;
         EXPECT_TRUE(c.check(s)) << c.name;
-        EXPECT_DOUBLE_EQ(s.dblCurrentAJDate, 2452275.25) << c.name;
+        EXPECT_DOUBLE_EQ(s.instant.jd, 2452275.25) << c.name;
         EXPECT_EQ(s.TimeZoneIndex, 35) << c.name;
     }
     // The rule reads the value, and the range is still checked: these still
@@ -312,7 +311,7 @@ TEST_F(SavedStateFiles, NoRegularFileRestoresNothingAndNeverWaits)
 
 TEST_F(SavedStateFiles, SaveKeepsALinkItsModeAndRefusesAReadOnlyFile)
 {
-    session.dblCurrentAJDate = 2451545.0;
+    session.instant.jd = 2451545.0;
     std::filesystem::create_directories(folder / "dotfiles");
     WriteFile(folder / "dotfiles" / "lunavex.usr", GoodFile);
     ::chmod((folder / "dotfiles" / "lunavex.usr").c_str(), 0600);
@@ -325,7 +324,7 @@ TEST_F(SavedStateFiles, SaveKeepsALinkItsModeAndRefusesAReadOnlyFile)
     // A read-only state file: a message, the file as it was.
     ::chmod((folder / "dotfiles" / "lunavex.usr").c_str(), 0444);
     const std::string before = ReadFile(file);
-    session.dblCurrentAJDate = 2451546.0;
+    session.instant.jd = 2451546.0;
     EXPECT_FALSE(SaveState(session, services, file.string()));
     ASSERT_NE(dialogs.last(), nullptr);
     EXPECT_EQ(dialogs.last()->text, "Error when attempting to save the state: the file is read-only");
@@ -341,7 +340,7 @@ TEST_F(SavedStateFiles, AFullDiskLeavesTheLastGoodFile)
     const std::filesystem::path onDisk = disk.root() / "lunavex.usr";
     WriteFile(onDisk, GoodFile);
     ASSERT_TRUE(disk.fill());
-    session.dblCurrentAJDate = 2451545.0;
+    session.instant.jd = 2451545.0;
     session.shown.eclipseReport = std::string(3000, 'r');   // more than any page left
     EXPECT_FALSE(SaveState(session, services, onDisk.string()));
     ASSERT_NE(dialogs.last(), nullptr);
@@ -365,7 +364,7 @@ TEST_F(SavedStateFiles, AFailedSaveLeavesTheLastGoodFile)
         ++files;
     EXPECT_EQ(files, 1);
     // A folder that does not exist: the message names the reason.
-    session.dblCurrentAJDate = 2451545.0;
+    session.instant.jd = 2451545.0;
     EXPECT_FALSE(SaveState(session, services, (folder / "no" / "such" / "lunavex.usr").string()));
     ASSERT_NE(dialogs.last(), nullptr);
     EXPECT_EQ(dialogs.last()->title, "Save state");
@@ -407,7 +406,7 @@ TEST_F(SavedStateFiles, ResetAsksAboutTheLogPreferences)
         EXPECT_EQ(s.MonthCalendarIndex, 3);          // left as it was
         EXPECT_EQ(s.TimeZoneIndex, 35);              // the zone stays: it only decides how time is shown
         EXPECT_TRUE(s.ClockRunning);                 // "Now": the clock's UTC instant
-        EXPECT_DOUBLE_EQ(s.dblCurrentAJDate, 2461387.0 + 9.5 / 24 + 10.0 / 24 - 0.5 - 0.0);
+        EXPECT_DOUBLE_EQ(s.instant.jd, 2461387.0 + 9.5 / 24 + 10.0 / 24 - 0.5 - 0.0);
         EXPECT_EQ(s.log.preferences.format, yes ? 0 : 1);
         EXPECT_EQ(s.log.preferences.calendars[CalCE], yes);
         EXPECT_EQ(s.log.preferences.phaseAndIllumination, yes);

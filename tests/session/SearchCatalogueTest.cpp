@@ -158,12 +158,12 @@ TEST_P(SearchSameSaros, WalksTheSeriesToItsEnds)
                     EXPECT_EQ(r.saros, series.saros);
                     break;
                 }
-                const double shown = session.dblCurrentAJDate;
+                const double shown = session.instant.jd;
                 EXPECT_EQ(r.status, SearchStatus::SarosEnd);
                 EXPECT_EQ(r.message, SarosEndMessage(series.lunar, series.saros, previous));
                 ASSERT_NE(dialogs.last(), nullptr);
                 EXPECT_EQ(dialogs.last()->text, r.message);
-                EXPECT_EQ(session.dblCurrentAJDate, shown);
+                EXPECT_EQ(session.instant.jd, shown);
                 EXPECT_FALSE(view.eclipseReport.empty());   // the eclipse stays shown
                 EXPECT_EQ(session.TargetIndex, TargetSameSarosIndex);
                 std::cout << r.message << "\n";

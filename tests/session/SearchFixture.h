@@ -28,7 +28,7 @@ public:
     void ShowEntry(const Session& s) override { entry = s.EntryText; }
     void ShowEclipseReport(const std::string& text) override { eclipseReport = text; }
     void ShowNowMode(bool on) override { nowMode = on; }
-    void SetTheFocus() override { ++focusCalls; }
+    void OperationDone() override { ++focusCalls; }
     void ShowSearching(bool on) override { searching.push_back(on); }
 };
 

@@ -50,7 +50,7 @@ TEST_F(SearchPhases, AtAndAroundAPhaseInstant)
         At(PhaseInstantUT(kN, c.startPhase) + c.offsetDays);
         const SearchResult r = Run(c.target, c.previous);
         ASSERT_EQ(r.status, SearchStatus::Found) << c.what;
-        EXPECT_DOUBLE_EQ(session.dblCurrentAJDate, PhaseInstantUT(c.lunation, c.phase)) << c.what;
+        EXPECT_DOUBLE_EQ(session.instant.jd, PhaseInstantUT(c.lunation, c.phase)) << c.what;
         EXPECT_EQ(r.heading, SearchHeading(c.target, c.previous));
         EXPECT_TRUE(view.eclipseReport.empty()) << c.what;
     }
@@ -88,7 +88,7 @@ TEST_F(SearchEclipses, ReportHistoryLogAndMemory)
     const SearchResult r = Run(8, false);   // total lunar eclipse
     ASSERT_EQ(r.status, SearchStatus::Found);
     // 2000-01-21 04:44 UT, saros 124 (NASA).
-    EXPECT_NEAR(session.dblCurrentAJDate, 2451564.5 + (4 * 60 + 44) / 1440.0, kMinute);
+    EXPECT_NEAR(session.instant.jd, 2451564.5 + (4 * 60 + 44) / 1440.0, kMinute);
     EXPECT_EQ(r.eclipseType, 10);
     EXPECT_EQ(r.saros, 124);
     EXPECT_FALSE(session.ClockRunning);
@@ -134,10 +134,10 @@ TEST_F(SearchEclipses, RepeatedSearchesNeverReturnTheSameEclipse)
         session.search = SearchMemory{};   // as Move and Convert leave it
         ASSERT_EQ(Run(7, previous).status, SearchStatus::Found);
         EXPECT_EQ(session.search.lunation, n);
-        const double first = session.dblCurrentAJDate;
+        const double first = session.instant.jd;
         ASSERT_EQ(Run(7, previous).status, SearchStatus::Found);
         EXPECT_NE(session.search.lunation, n);
-        EXPECT_GT(std::fabs(session.dblCurrentAJDate - first), 20.0);
+        EXPECT_GT(std::fabs(session.instant.jd - first), 20.0);
         // And back the other way: the one before again, not the one shown.
         ASSERT_EQ(Run(7, !previous).status, SearchStatus::Found);
         EXPECT_EQ(session.search.lunation, n);
@@ -145,11 +145,11 @@ TEST_F(SearchEclipses, RepeatedSearchesNeverReturnTheSameEclipse)
     // "Lunar or solar eclipse" alternates between new and full moons and
     // never stands still.
     At(2451545.0);
-    double last = session.dblCurrentAJDate;
+    double last = session.instant.jd;
     for (int i = 0; i < 12; ++i) {
         ASSERT_EQ(Run(6, false).status, SearchStatus::Found);
-        EXPECT_GT(session.dblCurrentAJDate, last + 10.0);
-        last = session.dblCurrentAJDate;
+        EXPECT_GT(session.instant.jd, last + 10.0);
+        last = session.instant.jd;
     }
 }
 
@@ -157,26 +157,26 @@ TEST_F(SearchEclipses, SameSarosJumpsOneSarosAndKeepsTheTarget)
 {
     At(2459880.0);   // 2022-11-01
     ASSERT_EQ(Run(8, false).status, SearchStatus::Found);   // 2022-11-08 total lunar, saros 136
-    const double first = session.dblCurrentAJDate;
+    const double first = session.instant.jd;
     const SearchResult r = Run(TargetSameSarosIndex, false);
     ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
     EXPECT_EQ(r.saros, 136);
     EXPECT_GE(r.eclipseType, 8);
     // 18 years 11 days later: 2040-11-18.
-    EXPECT_NEAR(session.dblCurrentAJDate - first, 6585.32, 0.5);
+    EXPECT_NEAR(session.instant.jd - first, 6585.32, 0.5);
     EXPECT_EQ(session.TargetIndex, TargetSameSarosIndex);
     EXPECT_EQ(session.log.strPendingLogHeading, "Search for next eclipse in same saros series.");
     EXPECT_NE(view.eclipseReport.find("Saros number = 136"), std::string::npos);
     // And back.
     ASSERT_EQ(Run(TargetSameSarosIndex, true).status, SearchStatus::Found);
-    EXPECT_NEAR(session.dblCurrentAJDate, first, 1e-9);
+    EXPECT_NEAR(session.instant.jd, first, 1e-9);
 }
 
 TEST_F(SearchEclipses, MessagesChangeNothingOrClearAsTheyShould)
 {
     At(2451545.0);
     ASSERT_EQ(Run(8, false).status, SearchStatus::Found);
-    const double shown = session.dblCurrentAJDate;
+    const double shown = session.instant.jd;
     const size_t entries = session.history.entries.size();
     const std::string report = view.eclipseReport;
     for (const int16_t separator : {TargetSeparator1Index, TargetSeparator2Index}) {
@@ -186,7 +186,7 @@ TEST_F(SearchEclipses, MessagesChangeNothingOrClearAsTheyShould)
         EXPECT_EQ(dialogs.last()->text, "Please specify target for search.");
         EXPECT_EQ(dialogs.last()->title, "Search");
         EXPECT_EQ(dialogs.last()->icon, ui::MsgBoxIcon::Exclamation);
-        EXPECT_EQ(session.dblCurrentAJDate, shown);
+        EXPECT_EQ(session.instant.jd, shown);
         EXPECT_EQ(view.eclipseReport, report);
     }
     EXPECT_EQ(session.history.entries.size(), entries);
@@ -207,7 +207,7 @@ TEST_F(SearchEclipses, MessagesChangeNothingOrClearAsTheyShould)
     EXPECT_EQ(session.EntryText, "");
     EXPECT_FALSE(session.ClockRunning);
     EXPECT_FALSE(timer.running);
-    EXPECT_EQ(session.dblCurrentAJDate, 2451545.0);
+    EXPECT_EQ(session.instant.jd, 2451545.0);
 }
 
 TEST_F(SearchEclipses, TheEntryBoxGivesTheStartingInstant)
@@ -216,14 +216,14 @@ TEST_F(SearchEclipses, TheEntryBoxGivesTheStartingInstant)
     session.EntryText = "  2460400.5 AJD ";   // 2024-04-01
     ASSERT_EQ(Run(11, false).status, SearchStatus::Found);   // total solar eclipse
     // 2024-04-08 18:17 UT, saros 139.
-    EXPECT_NEAR(session.dblCurrentAJDate, 2460408.5 + (18 * 60 + 17) / 1440.0, 1.5 * kMinute);
+    EXPECT_NEAR(session.instant.jd, 2460408.5 + (18 * 60 + 17) / 1440.0, 1.5 * kMinute);
     // An entry closer than 0.0007 day to the instant shown is that instant.
-    const double shown = session.dblCurrentAJDate;
+    const double shown = session.instant.jd;
     session.EntryText = std::to_string(shown - 0.0006) + " AJD";
     ASSERT_EQ(Run(0, true).status, SearchStatus::Found);   // previous full moon
-    EXPECT_LT(session.dblCurrentAJDate, shown);
+    EXPECT_LT(session.instant.jd, shown);
     // An entry outside the range: the range message, nothing changes.
-    const double before = session.dblCurrentAJDate;
+    const double before = session.instant.jd;
     session.EntryText = "552282.9 AJD";
     EXPECT_EQ(Run(0, false).status, SearchStatus::EntryError);
     EXPECT_EQ(dialogs.last()->text, "Resultng date is earlier than -3200-01-01 CE.");
@@ -231,7 +231,7 @@ TEST_F(SearchEclipses, TheEntryBoxGivesTheStartingInstant)
     session.EntryText = "3912515.1 AJD";
     EXPECT_EQ(Run(0, false).status, SearchStatus::EntryError);
     EXPECT_EQ(dialogs.last()->text, "Resulting date is later than 6000-01-01 CE.");
-    EXPECT_EQ(session.dblCurrentAJDate, before);
+    EXPECT_EQ(session.instant.jd, before);
 }
 
 TEST_F(SearchEclipses, EveryCalendarsEntryGivesTheStart)
@@ -244,7 +244,7 @@ TEST_F(SearchEclipses, EveryCalendarsEntryGivesTheStart)
         session.search = SearchMemory{};   // as after a Convert: no eclipse found before
         session.EntryText = text;
         ASSERT_EQ(Run(11, false).status, SearchStatus::Found) << text;
-        EXPECT_NEAR(session.dblCurrentAJDate, 2460408.5 + (18 * 60 + 17) / 1440.0, 1.5 * kMinute) << text;
+        EXPECT_NEAR(session.instant.jd, 2460408.5 + (18 * 60 + 17) / 1440.0, 1.5 * kMinute) << text;
     }
     // A refused entry: its message, and the instant stays.
     At(2451545.0);
@@ -252,7 +252,7 @@ TEST_F(SearchEclipses, EveryCalendarsEntryGivesTheStart)
     const SearchResult r = Run(11, false);
     EXPECT_EQ(r.status, SearchStatus::EntryError);
     EXPECT_EQ(dialogs.last()->title, "Invalid date/time entry");
-    EXPECT_EQ(session.dblCurrentAJDate, 2451545.0);
+    EXPECT_EQ(session.instant.jd, 2451545.0);
 }
 
 TEST_F(SearchEclipses, TheEndsOfTheSupportedRange)
@@ -287,7 +287,7 @@ TEST_F(SearchEclipses, TheEndsOfTheSupportedRange)
         ASSERT_NE(dialogs.last(), nullptr);
         EXPECT_EQ(dialogs.last()->text, c.message);
         EXPECT_EQ(dialogs.last()->title, "Search");
-        EXPECT_EQ(session.dblCurrentAJDate, c.start);
+        EXPECT_EQ(session.instant.jd, c.start);
         EXPECT_EQ(session.history.entries.size(), entries);
     }
     // From the ends themselves every eclipse target finds its first and last
@@ -295,10 +295,10 @@ TEST_F(SearchEclipses, TheEndsOfTheSupportedRange)
     for (int16_t target = 6; target <= 12; ++target) {
         At(EarliestAjdValue);
         ASSERT_EQ(Run(target, false).status, SearchStatus::Found) << target;
-        EXPECT_GE(session.dblCurrentAJDate, EarliestAjdValue);
+        EXPECT_GE(session.instant.jd, EarliestAjdValue);
         At(LatestAjdValue);
         ASSERT_EQ(Run(target, true).status, SearchStatus::Found) << target;
-        EXPECT_LE(session.dblCurrentAJDate, LatestAjdValue);
+        EXPECT_LE(session.instant.jd, LatestAjdValue);
     }
 
     // The saros jump and the coincidence walk stop at the ends too, and
@@ -327,7 +327,7 @@ TEST_F(SearchEclipses, TheEndsOfTheSupportedRange)
         At(w.start);
         session.search = SearchMemory{};
         ASSERT_EQ(Run(11, w.previousFirst).status, SearchStatus::Found) << w.message;
-        const double shown = session.dblCurrentAJDate;
+        const double shown = session.instant.jd;
         const size_t entries = session.history.entries.size();
         const std::string report = view.eclipseReport;
         const std::string log = session.log.text;
@@ -335,7 +335,7 @@ TEST_F(SearchEclipses, TheEndsOfTheSupportedRange)
         EXPECT_EQ(r.status, SearchStatus::RangeEnd) << w.message;
         ASSERT_NE(dialogs.last(), nullptr);
         EXPECT_EQ(dialogs.last()->text, w.message);
-        EXPECT_EQ(session.dblCurrentAJDate, shown) << w.message;
+        EXPECT_EQ(session.instant.jd, shown) << w.message;
         EXPECT_EQ(session.history.entries.size(), entries) << w.message;
         EXPECT_EQ(view.eclipseReport, report) << w.message;
         EXPECT_EQ(session.log.text, log) << w.message;

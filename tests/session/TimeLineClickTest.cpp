@@ -13,7 +13,7 @@ using namespace lunavex;
 TEST(TimeLineClick, JulianDatesTakeNoTime)
 {
     Session s;
-    s.dblCurrentAJDate = 2451545.0 + 2.0 / 24 + 28.0 / 1440;   // 2000-01-01 14:28 at Greenwich
+    s.instant.jd = 2451545.0 + 2.0 / 24 + 28.0 / 1440;   // 2000-01-01 14:28 at Greenwich
     s.Greenwich = true;
     struct Case {
         int16_t entryCalendar;

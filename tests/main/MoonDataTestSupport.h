@@ -1,7 +1,7 @@
 #pragma once
 // A form holding the Moon lines and picture of the main window, and the
 // helpers the MoonData tests share.
-#include "astro/MoonData.h"
+#include "main/MoonDisplay.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/FakeUi.h"
 
