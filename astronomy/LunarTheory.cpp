@@ -405,12 +405,12 @@ Geometric geometric(double jdTT, bool withLatitude)
 LUNAVEX_SERIES_ALWAYS_INLINE void geometricNearBody(double jdCentreTT, const double (&offsetDays)[kNearInstants],
                                                     Geometric (&out)[kNearInstants])
 {
-    const double t0 = (jdCentreTT - 2451545.0) / kDaysPerCentury;
+    const double t0 = (jdCentreTT - kJ2000Jde) / kDaysPerJulianCentury;
     const Arguments a0 = arguments(t0);
     double jd[kNearInstants], h[kNearInstants];
     for (int k = 0; k < kNearInstants; ++k) {
         jd[k] = jdCentreTT + offsetDays[k];
-        h[k] = (jd[k] - 2451545.0) / kDaysPerCentury - t0;
+        h[k] = (jd[k] - kJ2000Jde) / kDaysPerJulianCentury - t0;
     }
     double pertLon[kNearInstants], pertLat[kNearInstants];
     perturbationsNear(elp::kPertLongitude, elp::kPertLongitudeCount, a0, t0, h, kMinPlanetaryAmplitudeFull, pertLon);

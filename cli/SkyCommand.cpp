@@ -9,6 +9,7 @@
 #include "Command.h"
 #include "CommandLine.h"
 #include "EntryOption.h"
+#include "ZoneOption.h"
 #include "PlaceOption.h"
 
 #include "astronomy/RiseSet.h"
@@ -73,27 +74,6 @@ constexpr OptionSpec kOptions[] = {
     {"--place", OptionKind::Value}, {"--from", OptionKind::Value},     {"--zone", OptionKind::Value},
     {"--greenwich", OptionKind::Flag}, {"--json", OptionKind::Flag},
 };
-
-// Index of the zone list entry that text names (blanks and letter case
-// ignored, as show reads --zone), -1 when none does. Kept here so that sky
-// needs no window model.
-int ZoneIndexOfText(std::string_view text)
-{
-    auto folded = [](std::string_view t) {
-        std::string out;
-        for (const char c : t) {
-            if (c != ' ' && c != '\t')
-                out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-        }
-        return out;
-    };
-    const std::string wanted = folded(text);
-    for (int k = 0; k < TimeZoneCount; ++k) {
-        if (folded(TimeZoneEntryText(k)) == wanted)
-            return k;
-    }
-    return -1;
-}
 
 // 1970-01-01 00:00 UTC as an astronomical Julian date.
 constexpr double kUnixEpochAjd = 2440587.5;
@@ -213,22 +193,16 @@ int RunSky(const std::vector<std::string>& args, std::ostream& out, std::ostream
         line.mistake("--place LAT,LON[,HEIGHT_M] is required (see lunavex-cli sky --help)");
         return line.report(err);
     }
-    int zoneIndex = TimeZoneGmtIndex;
-    if (const std::string* zone = line.value("--zone")) {
-        zoneIndex = ZoneIndexOfText(*zone);
-        if (zoneIndex < 0) {
-            line.mistake("unknown time zone " + Quoted(*zone) +
-                         " (GMT, or GMT+hh:mm / GMT-hh:mm in half hours up to 12:00)");
-            return line.report(err);
-        }
-    }
+    int16_t zoneIndex = TimeZoneGmtIndex;
+    if (!ReadZoneOption(line, zoneIndex))
+        return line.report(err);
     const std::optional<sky::Place> place = ReadPlaceOption(line, *placeText);
     if (!place)
         return line.report(err);   // 2 malformed, 1 out of range
     r.place = *place;
 
     Session zone;
-    zone.TimeZoneIndex = static_cast<int16_t>(zoneIndex);
+    zone.TimeZoneIndex = zoneIndex;
     r.zoneMinutes = greenwich ? 0 : TimeZoneMinutes(zone);
     r.zoneText = greenwich ? "GMT (Greenwich time)" : TimeZoneEntryText(zoneIndex);
 
@@ -236,7 +210,7 @@ int RunSky(const std::vector<std::string>& args, std::ostream& out, std::ostream
         std::setlocale(LC_NUMERIC, "");   // the user's separators for an AJD or CJD entry
         shell::SystemNumberSettings numbers;
         const DateEntryReading reading = ReadEntryOption(
-            *from, EntryScale{static_cast<int16_t>(zoneIndex), greenwich, CalCE}, numbers.separators());
+            *from, EntryScale{zoneIndex, greenwich, DefaultEntryCalendar}, numbers.separators());
         if (!reading.message.empty())
             return line.refuse(reading.message, err);
         r.ajdUT = reading.ajd;
