@@ -54,12 +54,19 @@ void TextBox::bindText(std::string* storage)
     if (!storage || storage == store_) return;
     std::string().swap(text_);
     store_ = storage;
+    recountWholeText();
+    notifyChanged();
+}
+
+// The stored text changed as a whole: its length again, the selection held
+// inside it.
+void TextBox::recountWholeText()
+{
     ++revision_;
     appendedFrom_ = std::string::npos;
     length_ = utf8Length(*store_);
     selStart_ = std::min(selStart_, length_);
     selLength_ = std::min(selLength_, length_ - selStart_);
-    notifyChanged();
 }
 
 void TextBox::textAppended(std::size_t fromByte)
@@ -75,11 +82,7 @@ void TextBox::textAppended(std::size_t fromByte)
 
 void TextBox::textReplaced()
 {
-    ++revision_;
-    appendedFrom_ = std::string::npos;
-    length_ = utf8Length(*store_);
-    selStart_ = std::min(selStart_, length_);
-    selLength_ = std::min(selLength_, length_ - selStart_);
+    recountWholeText();
     notifyChanged();
     if (onChange) onChange();
 }

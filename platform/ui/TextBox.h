@@ -74,6 +74,7 @@ public:
     void userSetSelection(int start, int length);
 
 private:
+    void recountWholeText();
     void assignText(std::string text);
     std::string text_;
     std::string* store_ = &text_;   // the text: text_, or the bound storage
