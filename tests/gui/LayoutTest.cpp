@@ -19,6 +19,8 @@
 #include <iostream>
 #include <string>
 
+#include <unistd.h>
+
 using namespace lunavex;
 
 namespace {
@@ -27,7 +29,11 @@ namespace {
 QApplication& LayoutApp()
 {
     static QApplication* app = [] {
-        const std::string config = (std::filesystem::temp_directory_path() / "lunavex_layout_screen.json").string();
+        // One file per process: ctest runs these tests side by side, and a
+        // shared name let one process read another's half-written file.
+        const std::string config = (std::filesystem::temp_directory_path() /
+                                    ("lunavex_layout_screen_" + std::to_string(getpid()) + ".json"))
+                                       .string();
         std::ofstream(config) << R"({"screens":[{"name":"big","x":0,"y":0,"width":2560,"height":1440,)"
                                  R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
         setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
@@ -35,6 +41,8 @@ QApplication& LayoutApp()
         static char name[] = "gui_LayoutTest";
         static char* argv[] = {name, nullptr};
         auto* a = new QApplication(argc, argv);
+        std::error_code ignored;
+        std::filesystem::remove(config, ignored);  // read once, while the platform starts
         gui::applyLook(*a);
         return a;
     }();

@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 using namespace lunavex::shell;
 namespace fs = std::filesystem;
@@ -60,7 +63,8 @@ TEST(WebOpenerTest, TargetGoesToTheOpenerAsOneArgument)
 }
 
 struct ScriptDir {
-    fs::path dir = fs::temp_directory_path() / "lunavex_shell_web_test";
+    // Its own folder per process: ctest runs the cases side by side.
+    fs::path dir = fs::temp_directory_path() / ("lunavex_shell_web_test_" + std::to_string(getpid()));
     ScriptDir() { fs::create_directories(dir); }
     ~ScriptDir() { fs::remove_all(dir); }
     std::string script(const std::string& name, const std::string& body)
