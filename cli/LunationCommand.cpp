@@ -20,7 +20,7 @@
 #include "platform/shell/NumberSettings.h"
 
 #if defined(LUNAVEX_CLI_PNG)
-#include "gui/LunationPng.h"
+#include "PagePainter.h"
 #include "platform/shell/Folders.h"
 #endif
 
@@ -220,7 +220,8 @@ int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::os
     if (o.png) {
         const std::string folder = shell::DataFolderOf(shell::ProgramFolder(), LUNAVEX_INSTALLED_DATA, "fullmoon.bmp");
         std::string png, error;
-        if (!gui::EncodeLunationPng(page, folder.empty() ? folder : folder + "/", png, &error) ||
+        if (!DrawLunationPage(page, gui::LunationPageOutput::Png, folder.empty() ? folder : folder + "/", png,
+                              error) ||
             !StageOutputFile(*o.png, png, error))
             return line.refuse(Printable(error), err);
         return kExitOk;   // the picture is all there is, put in place by main: nothing on stdout

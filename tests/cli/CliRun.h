@@ -27,8 +27,18 @@ inline std::string readWhole(const std::string& path)
     return ss.str();
 }
 
+// Runs the program at `program` (a copy of lunavex-cli) as runCli runs the built one.
+inline CliResult runCliAt(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& envPrefix = "");
+
 // envPrefix, when not empty, is put before the program, e.g. "LC_ALL=C TZ=UTC".
 inline CliResult runCli(const std::vector<std::string>& args, const std::string& envPrefix = "")
+{
+    return runCliAt(LUNAVEX_CLI, args, envPrefix);
+}
+
+inline CliResult runCliAt(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& envPrefix)
 {
     char outPath[] = "/tmp/lunavex_cli_out_XXXXXX";
     char errPath[] = "/tmp/lunavex_cli_err_XXXXXX";
@@ -38,7 +48,7 @@ inline CliResult runCli(const std::vector<std::string>& args, const std::string&
             close(fd);
     }
     std::string cmd = envPrefix.empty() ? std::string() : envPrefix + " ";
-    cmd += std::string("'") + LUNAVEX_CLI + "'";
+    cmd += "'" + program + "'";
     for (const auto& a : args)
         cmd += " '" + a + "'";
     cmd += std::string(" >'") + outPath + "' 2>'" + errPath + "'";

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using lunavex::cli::test::runCli;
 
@@ -57,6 +58,49 @@ TEST(CliLunation, PngOfTheDrawnWindow)
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
     EXPECT_GT(std::filesystem::file_size(file), 20000u);
     std::filesystem::remove(file);
+}
+
+// The page painter is a module of its own, loaded only by --png: a program
+// without it (copied away from the build tree, or beside a broken file)
+// refuses with one line and writes nothing.
+TEST(CliLunation, PngWithoutThePagePainter)
+{
+    const auto probe = runCli({"lunation", "--lunation", "0", "--png", "/dev/null"});
+    if (probe.exitCode == 2 && probe.err == "lunavex-cli lunation: --png needs the program built with Qt\n")
+        GTEST_SKIP() << "this build has no Qt (the sanitizer build of the core)";
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("lunavex_cli_no_painter_" + std::to_string(::getpid()));
+    const fs::path program = folder / "lunavex-cli";
+    const fs::path module = folder / "lunavex-lunation-page.so";
+    const fs::path picture = folder / "page.png";
+    struct Case {
+        const char* what;
+        const char* moduleText;   // nullptr: no module file
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no module", nullptr, "cannot open shared object file"},
+        {"not a module", "not a module\n", "lunavex-lunation-page.so"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::copy_file(LUNAVEX_CLI, program);
+        if (c.moduleText)
+            std::ofstream(module) << c.moduleText;
+        const auto r = lunavex::cli::test::runCliAt(program.string(),
+                                                    {"lunation", "--lunation", "0", "--png", picture.string()});
+        EXPECT_EQ(r.exitCode, 1) << c.what;
+        EXPECT_TRUE(r.out.empty()) << c.what;
+        EXPECT_EQ(r.err.rfind("lunavex-cli lunation: cannot load the page painter (", 0), 0u) << c.what << ": " << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.what << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": " << r.err;
+        EXPECT_FALSE(fs::exists(picture)) << c.what;
+        // The commands that draw nothing do not need it.
+        const auto show = lunavex::cli::test::runCliAt(program.string(), {"lunation", "--lunation", "0", "--json"});
+        EXPECT_EQ(show.exitCode, 0) << c.what << ": " << show.err;
+    }
+    fs::remove_all(folder);
 }
 
 TEST(CliLunation, RefusalsAndUsageMistakes)

@@ -111,8 +111,13 @@ TEST_F(DebPackage, BuildsInstallsAndRunsFromAScratchRoot)
          {"bin/lunavex", "bin/lunavex-cli", "share/lunavex/fullmoon.bmp", "share/lunavex/day32.gif",
           "share/lunavex/icons/lunavex-256.png", "share/icons/hicolor/48x48/apps/lunavex.png",
           "share/applications/lunavex.desktop", "share/man/man1/lunavex.1.gz", "share/man/man1/lunavex-cli.1.gz",
-          completion, metainfo})
+          completion, metainfo, LUNAVEX_INSTALLED_PAINTER})
         EXPECT_TRUE(fs::is_regular_file(usr / file)) << file;
+    // lunavex-cli itself loads no Qt library; the page painter it loads to
+    // draw a lunation page (below) does.
+    const std::string cliLibraries = RunProgram({"ldd", (usr / "bin/lunavex-cli").string()}).out;
+    EXPECT_EQ(cliLibraries.find("libQt"), std::string::npos) << cliLibraries;
+    EXPECT_NE(RunProgram({"ldd", (usr / LUNAVEX_INSTALLED_PAINTER).string()}).out.find("libQt6Gui"), std::string::npos);
 
     // The installed programs run from the scratch root.
     const auto cli = RunProgram({(usr / "bin/lunavex-cli").string(), "--version"});
