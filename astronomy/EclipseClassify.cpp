@@ -9,7 +9,7 @@
 
 namespace lunavex::eclipse {
 
-void classify(int32_t lunation, int phase, double phaseJdTT, EclipseInfo& info)
+void classify(int32_t lunation, int phase, EclipseInfo& info)
 {
     if (phase != 0 && phase != 2)
         return;
@@ -19,8 +19,9 @@ void classify(int32_t lunation, int phase, double phaseJdTT, EclipseInfo& info)
     // fourteen, and so cost more than it saves.
     if (!mayBeEclipse(lunation, phase))
         return;
-    const Circumstances c = (phase == 0) ? solarCircumstances(lunation, phaseJdTT)
-                                         : lunarCircumstances(lunation, phaseJdTT);
+    const double startJdTT = theory::phaseEstimateJdTT(lunation, phase);
+    const Circumstances c = (phase == 0) ? solarCircumstances(lunation, startJdTT)
+                                         : lunarCircumstances(lunation, startJdTT);
     if (c.type == kEclipseNone)
         return;
     info.type = c.type;
@@ -36,8 +37,8 @@ int32_t eclipseOfSyzygy(int32_t lunation, int phase, EclipseInfo& info)
     std::memset(&info, 0, sizeof info);
     info.lunation = lunation;
     const int p = floorMod(phase, 4);
-    if ((p == 0 || p == 2) && mayBeEclipse(lunation, p))
-        classify(lunation, p, theory::phaseJdTT(lunation, p), info);
+    if (p == 0 || p == 2)
+        classify(lunation, p, info);
     return info.type;
 }
 

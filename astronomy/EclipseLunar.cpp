@@ -116,7 +116,10 @@ Circumstances lunarCircumstances(int32_t lunation, double fullMoonJdTT, ShadowRu
     Circumstances c;
     // Greatest eclipse: least distance of the Moon's centre from the axis.
     const PositionWindow window(fullMoonJdTT);
-    const auto closest = closestApproach(fullMoonJdTT, [&](double t) { return shadowAt(window, t, rule); });
+    // From the true syzygy within the window, wherever the caller's start
+    // was: the search below fixes the shadow's velocity at its start.
+    const double syzygyTT = window.elongationInstant(fullMoonJdTT, std::numbers::pi);
+    const auto closest = closestApproach(syzygyTT, [&](double t) { return shadowAt(window, t, rule); });
     const double t = closest.jdTT;
     const Shadow& s = closest.sample;
     const double vx = closest.vx, vy = closest.vy;  // radians per day

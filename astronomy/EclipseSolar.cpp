@@ -116,7 +116,10 @@ Circumstances solarCircumstances(int32_t lunation, double newMoonJdTT)
     const PositionWindow window(newMoonJdTT);
 
     // Greatest eclipse: least x^2 + y^2 of the shadow axis on the plane.
-    const auto closest = closestApproach(newMoonJdTT, [&](double t) { return planeAt(window, t, eps); });
+    // From the true syzygy within the window, wherever the caller's start
+    // was: the search below fixes the shadow's velocity at its start.
+    const double syzygyTT = window.elongationInstant(newMoonJdTT, 0.0);
+    const auto closest = closestApproach(syzygyTT, [&](double t) { return planeAt(window, t, eps); });
     const double t = closest.jdTT;
     const Plane& p = closest.sample;
     const double vx = closest.vx, vy = closest.vy;  // radii per day

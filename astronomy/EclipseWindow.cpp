@@ -76,6 +76,26 @@ PositionWindow::PositionWindow(double jdCentreTT)
     }
 }
 
+double PositionWindow::elongationInstant(double jdTT, double elongationRad) const
+{
+    // Newton steps on the elongation; its rate from a step of a minute.
+    constexpr double kStepDays = 1.0 / 1440.0;
+    const auto offset = [&](double t) {
+        const BodyPositions p = at(t);
+        return unwrap(p.moonLonRad - p.sunLonRad - elongationRad, 0.0);
+    };
+    double t = jdTT;
+    for (int i = 0; i < 4; ++i) {
+        const double f = offset(t);
+        const double rate = (offset(t + kStepDays) - f) / kStepDays;
+        const double dt = -f / rate;
+        t += dt;
+        if (std::fabs(dt) < 1e-8)  // 1 ms
+            break;
+    }
+    return t;
+}
+
 BodyPositions PositionWindow::at(double jdTT) const
 {
     const double x = (jdTT - centre_) / kHalfSpanDays;

@@ -31,6 +31,13 @@ public:
 
     double centre() const { return centre_; }
 
+    // The instant near jdTT where the Moon's apparent longitude exceeds the
+    // Sun's by elongationRad (0: new moon, pi: full moon), from the
+    // interpolated positions: the true phase instant, to within the few
+    // seconds by which the phase search's faster longitude may differ. The
+    // eclipse geometry starts there, wherever the window was centred.
+    double elongationInstant(double jdTT, double elongationRad) const;
+
 private:
     static constexpr int kQuantities = 6;
     double centre_;

@@ -20,7 +20,7 @@ extern "C" double syzyg(int32_t lunation, int32_t phase, EclipseInfo* info)
         info->lunation = lunation;
         const int p = ((code % 4) + 4) % 4;
         if (p == 0 || p == 2)
-            lunavex::eclipse::classify(lunation, p, jdTT, *info);
+            lunavex::eclipse::classify(lunation, p, *info);
     }
     return jdTT;
 }
