@@ -302,14 +302,16 @@ LUNAVEX_SERIES_ALWAYS_INLINE double perturbations(const elp::PertTerm* terms, in
 // sin(arg) cos(x) + cos(arg) sin(x) with cos x and sin x from their Taylor
 // series to x^8 and x^9 (left out: x^10 / 10!, 3e-11 of the term), so one
 // sine and cosine serve every instant. Terms are chosen by their size at
-// t0.
+// t0. When the instants lie symmetric about t0 (the Chebyshev nodes of a
+// window centred there), the pairs share their Taylor series.
 constexpr int kNearInstants = 4;
 
 LUNAVEX_SERIES_ALWAYS_INLINE void perturbationsNear(const elp::PertTerm* terms, int count, const Arguments& a,
-                                                    double t0, const double (&h)[kNearInstants],
+                                                    double t0, const double (&h)[kNearInstants], bool symmetric,
                                                     double minAmplitude, double (&out)[kNearInstants])
 {
     double sums[kNearInstants][4] = {};
+    const double halfSpan[kNearInstants / 2] = {(h[0] - h[3]) / 2, (h[1] - h[2]) / 2};
     const double absT = std::fabs(t0);
     const double scale[4] = {1.0, absT, absT * absT, absT * absT * absT};
     for (int i = 0; i < count; ++i) {
@@ -324,14 +326,30 @@ LUNAVEX_SERIES_ALWAYS_INLINE void perturbationsNear(const elp::PertTerm* terms, 
         double sn, cs;
         detail::fastSinCos(arg, sn, cs);
         const double as = p.amplitude * sn, ac = p.amplitude * cs;
-        for (int k = 0; k < kNearInstants; ++k) {
-            const double x = rate * h[k];
+        if (!symmetric) {
+            for (int k = 0; k < kNearInstants; ++k) {
+                const double x = rate * h[k];
+                const double x2 = x * x;
+                const double cosX =
+                    1.0 - x2 / 2.0 * (1.0 - x2 / 12.0 * (1.0 - x2 / 30.0 * (1.0 - x2 / 56.0)));
+                const double sinX =
+                    x * (1.0 - x2 / 6.0 * (1.0 - x2 / 20.0 * (1.0 - x2 / 42.0 * (1.0 - x2 / 72.0))));
+                sums[k][p.power] += as * cosX + ac * sinX;
+            }
+            continue;
+        }
+        // Instants in pairs either side of t0 (h[3] = -h[0], h[2] = -h[1]):
+        // cos x is even and sin x odd, so two Taylor series serve the four.
+        for (int k = 0; k < kNearInstants / 2; ++k) {
+            const double x = rate * halfSpan[k];
             const double x2 = x * x;
             const double cosX =
                 1.0 - x2 / 2.0 * (1.0 - x2 / 12.0 * (1.0 - x2 / 30.0 * (1.0 - x2 / 56.0)));
             const double sinX =
                 x * (1.0 - x2 / 6.0 * (1.0 - x2 / 20.0 * (1.0 - x2 / 42.0 * (1.0 - x2 / 72.0))));
-            sums[k][p.power] += as * cosX + ac * sinX;
+            const double even = as * cosX, odd = ac * sinX;
+            sums[k][p.power] += even + odd;
+            sums[kNearInstants - 1 - k][p.power] += even - odd;
         }
     }
     for (int k = 0; k < kNearInstants; ++k) {
@@ -412,10 +430,15 @@ LUNAVEX_SERIES_ALWAYS_INLINE void geometricNearBody(double jdCentreTT, const dou
         jd[k] = jdCentreTT + offsetDays[k];
         h[k] = (jd[k] - kJ2000Jde) / kDaysPerJulianCentury - t0;
     }
+    // Symmetric to 1e-12 day: the terms' angles then differ from the exact
+    // ones by less than 2e-12 rad.
+    const bool symmetric = std::fabs(offsetDays[0] + offsetDays[3]) < 1e-12 &&
+                           std::fabs(offsetDays[1] + offsetDays[2]) < 1e-12;
     double pertLon[kNearInstants], pertLat[kNearInstants];
-    perturbationsNear(elp::kPertLongitude, elp::kPertLongitudeCount, a0, t0, h, kMinPlanetaryAmplitudeFull, pertLon);
-    perturbationsNear(elp::kPertLatitude, elp::kPertLatitudeCount, a0, t0, h, kMinPlanetaryAmplitudeLatitude,
-                      pertLat);
+    perturbationsNear(elp::kPertLongitude, elp::kPertLongitudeCount, a0, t0, h, symmetric, kMinPlanetaryAmplitudeFull,
+                      pertLon);
+    perturbationsNear(elp::kPertLatitude, elp::kPertLatitudeCount, a0, t0, h, symmetric,
+                      kMinPlanetaryAmplitudeLatitude, pertLat);
     for (int k = 0; k < kNearInstants; ++k)
         out[k] = geometricBody(jd[k], true, &pertLon[k], &pertLat[k]);
 }

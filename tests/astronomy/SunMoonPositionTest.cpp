@@ -230,8 +230,10 @@ TEST(SunMoonPosition, MoonNearAnInstantMatchesTheSeries)
     constexpr double kArcsec = 180.0 * 3600.0 / 3.14159265358979323846;
     double worstAngle = 0, worstKm = 0;
     for (double jd = 552000.5; jd < 3912000.0; jd += 1733.37) {
-        for (double span : {0.2, 0.25}) {
-            const double offsets[4] = {-span, -0.4 * span, 0.383 * span, span};
+        // Uneven instants, and instants in pairs either side of the centre
+        // (an eclipse window's Chebyshev nodes), which share their series.
+        for (double span : {0.2, 0.25, -0.2, -0.25}) {
+            const double offsets[4] = {-span, span < 0 ? 0.383 * span : -0.4 * span, -0.383 * span, span};
             double nut[4];
             for (int k = 0; k < 4; ++k)
                 nut[k] = nutationInLongitudeRad(jd + offsets[k]);
