@@ -13,6 +13,7 @@
 
 #include "astro/MoonGateway.h"
 
+#include <charconv>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -20,6 +21,25 @@
 
 namespace lunavex::cli {
 namespace {
+
+// A CSV field and its comma: the number as printf's %d or %.Nf writes it
+// (std::to_chars rounds the exact binary value alike), without parsing a
+// format for every field of a list of thousands of rows.
+void AppendInt(std::string& row, int32_t value)
+{
+    char digits[16];
+    row.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    row += ',';
+}
+
+void AppendFixed(std::string& row, double value, int decimals)
+{
+    char digits[400];   // any double in fixed notation
+    const std::to_chars_result r =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    row.append(digits, r.ec == std::errc{} ? r.ptr : digits);
+    row += ',';
+}
 
 constexpr OptionSpec kEclipsesOptions[] = {kFromLunation, kToLunation, {"--kind", OptionKind::Value},
                                            {"--csv", OptionKind::Flag}};
@@ -78,15 +98,25 @@ int runEclipses(const std::vector<std::string>& args, std::ostream& out, std::os
             const double maxTT = info.maxEclipseTT;
             const double maxUT = UtOfTT(maxTT);
             const std::string name = EclipseKindName(static_cast<int16_t>(info.type));
+            if (csv) {
+                AppendInt(buffer, info.lunation);
+                AppendInt(buffer, phase);
+                AppendInt(buffer, info.type);
+                buffer += name;
+                buffer += ',';
+                AppendInt(buffer, info.saros);
+                AppendFixed(buffer, maxTT, 6);
+                AppendFixed(buffer, maxUT, 6);
+                AppendFixed(buffer, info.penumbralSemiDuration, 2);
+                AppendFixed(buffer, info.umbralSemiDuration, 2);
+                AppendFixed(buffer, info.totalSemiDuration, 2);
+                buffer.back() = '\n';
+                continue;
+            }
             char row[256];
-            if (csv)
-                std::snprintf(row, sizeof row, "%d,%d,%d,%s,%d,%.6f,%.6f,%.2f,%.2f,%.2f\n", info.lunation, phase,
-                              info.type, name.c_str(), info.saros, maxTT, maxUT, info.penumbralSemiDuration,
-                              info.umbralSemiDuration, info.totalSemiDuration);
-            else
-                std::snprintf(row, sizeof row, "%8d %5d %4d %-40s %5d %16.6f %16.6f %8.2f %8.2f %8.2f\n",
-                              info.lunation, phase, info.type, name.c_str(), info.saros, maxTT, maxUT,
-                              info.penumbralSemiDuration, info.umbralSemiDuration, info.totalSemiDuration);
+            std::snprintf(row, sizeof row, "%8d %5d %4d %-40s %5d %16.6f %16.6f %8.2f %8.2f %8.2f\n", info.lunation,
+                          phase, info.type, name.c_str(), info.saros, maxTT, maxUT, info.penumbralSemiDuration,
+                          info.umbralSemiDuration, info.totalSemiDuration);
             buffer += row;
         }
         if (buffer.size() > (1 << 15)) {

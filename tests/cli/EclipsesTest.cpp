@@ -82,6 +82,33 @@ TEST(EclipsesCli, KindFilterAndTable)
     EXPECT_NE(rows[1].find("Total lunar eclipse"), std::string::npos);
 }
 
+// The CSV rows are written field by field, the table with printf: both
+// carry the same numbers, digit for digit, in the far past and today.
+TEST(EclipsesCli, CsvAndTableCarryTheSameNumbers)
+{
+    for (const char* from : {"-64316", "0"}) {
+        const std::string to = std::to_string(std::stoi(from) + 700);
+        const CliResult csv = runCli({"eclipses", "--from-lunation", from, "--to-lunation", to, "--csv"});
+        const CliResult table = runCli({"eclipses", "--from-lunation", from, "--to-lunation", to});
+        ASSERT_EQ(csv.exitCode, 0) << csv.err;
+        ASSERT_EQ(table.exitCode, 0) << table.err;
+        const auto csvLines = splitLines(csv.out);
+        const auto tableLines = splitLines(table.out);
+        ASSERT_EQ(csvLines.size(), tableLines.size());
+        ASSERT_GT(csvLines.size(), 250u);
+        for (size_t i = 1; i < csvLines.size(); ++i) {
+            const auto f = fields(csvLines[i]);
+            ASSERT_EQ(f.size(), 10u) << csvLines[i];
+            const std::vector<std::string> words = splitWords(tableLines[i]);
+            ASSERT_GE(words.size(), 11u) << tableLines[i];
+            std::vector<std::string> numbers(words.begin(), words.begin() + 3);
+            numbers.insert(numbers.end(), words.end() - 6, words.end());
+            const std::vector<std::string> expected = {f[0], f[1], f[2], f[4], f[5], f[6], f[7], f[8], f[9]};
+            EXPECT_EQ(numbers, expected) << csvLines[i] << "\n" << tableLines[i];
+        }
+    }
+}
+
 TEST(EclipsesCli, Refusals)
 {
     struct Case {
