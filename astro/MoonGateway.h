@@ -57,9 +57,9 @@ double SyzygyTT(int32_t lunation, int16_t phase, EclipseInfo& info);
 double SyzygyUT(int32_t lunation, int16_t phase, EclipseInfo& info);
 
 // The eclipse circumstances alone: info as SyzygyTT fills it, without the
-// phase instant where the mean elements already rule an eclipse out (four
-// new and full moons in five), for callers that only look for eclipses.
-// Returns info.type.
+// phase instant (the circumstances do not need it, and the mean elements
+// rule an eclipse out at four new and full moons in five), for callers that
+// only look for eclipses. Returns info.type.
 int32_t SyzygyEclipse(int32_t lunation, int16_t phase, EclipseInfo& info);
 
 // The same instants without the eclipse circumstances, which cost several

@@ -7,6 +7,7 @@
 
 #include "astro/EclipseReport.h"
 #include "astro/MoonGateway.h"
+#include "astronomy/Constants.h"
 #include "platform/ui/Services.h"
 #include "session/Coincidence.h"
 #include "session/MainLists.h"
@@ -133,10 +134,18 @@ Found FindEclipse(int16_t targetIndex, bool previous, int32_t n, int16_t p, cons
     Found f;
     f.eclipse = true;
     for (;;) {
-        // The walk ends where the syzygies leave the supported range.
-        const double syzygyUT = SyzygyUT(n, t, f.record);
-        if (previous ? syzygyUT < EarliestAjdValue : syzygyUT > LatestAjdValue)
-            return RangeEnd(targetIndex, previous);
+        // The walk ends where the syzygies leave the supported range: only
+        // the first and last few lunations have syzygies near its ends (the
+        // rest lie two months and more inside), so only there is the
+        // syzygy's instant needed; elsewhere the eclipse fields alone,
+        // which skip the phase search for all but one syzygy in five.
+        if (n < kFirstLunation + 3 || n > kLastLunation - 3) {
+            const double syzygyUT = SyzygyUT(n, t, f.record);
+            if (previous ? syzygyUT < EarliestAjdValue : syzygyUT > LatestAjdValue)
+                return RangeEnd(targetIndex, previous);
+        } else {
+            SyzygyEclipse(n, t, f.record);
+        }
         const auto type = static_cast<int16_t>(f.record.type);
         if (type > 0 && EclipseTypeMatchesTarget(targetIndex, type) &&
             !(n == memory.lunation && t == memory.phase))
