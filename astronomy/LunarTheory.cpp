@@ -418,8 +418,96 @@ Geometric geometric(double jdTT, bool withLatitude)
     return detail::useAvx2Fma() ? geometricAvx2Fma(jdTT, withLatitude) : geometricGeneric(jdTT, withLatitude);
 }
 
+// The main problem and the Poisson terms at the kNearInstants instants of
+// a window together: the tables are walked once, and each term's product
+// for the four instants is one vector operation. The pairs of every
+// instant, instant by instant in the inner index.
+struct DelaunayLanes {
+    double dfRe[kMaxPairs][kNearInstants], dfIm[kMaxPairs][kNearInstants], dfRate[kMaxPairs][kNearInstants];
+    double llRe[kMaxPairs][kNearInstants], llIm[kMaxPairs][kNearInstants], llRate[kMaxPairs][kNearInstants];
+
+    LUNAVEX_SERIES_ALWAYS_INLINE explicit DelaunayLanes(const Arguments (&a)[kNearInstants])
+    {
+        for (int k = 0; k < kNearInstants; ++k) {
+            const DelaunayPairs dp(a[k]);
+            for (int i = 0; i < elp::kPairsDFCount; ++i) {
+                dfRe[i][k] = dp.dfRe[i];
+                dfIm[i][k] = dp.dfIm[i];
+                dfRate[i][k] = dp.dfRate[i];
+            }
+            for (int i = 0; i < elp::kPairsLLCount; ++i) {
+                llRe[i][k] = dp.llRe[i];
+                llIm[i][k] = dp.llIm[i];
+                llRate[i][k] = dp.llRate[i];
+            }
+        }
+    }
+};
+
+// mainSine at the instants (with the rate only when asked).
+template <bool kWithRate>
+LUNAVEX_SERIES_ALWAYS_INLINE void mainSineLanes(const elp::MainTerm* terms, int count, const DelaunayLanes& dp,
+                                                double (&value)[kNearInstants], double (&rate)[kNearInstants])
+{
+    double v[kNearInstants] = {}, r[kNearInstants] = {};
+    int i = 0;
+    if (kWithRate) {
+        for (; i < count && std::fabs(terms[i].amplitude) >= kRateAmplitude; ++i) {
+            const elp::MainTerm& t = terms[i];
+            const double *dRe = dp.dfRe[t.df], *dIm = dp.dfIm[t.df], *dRate = dp.dfRate[t.df];
+            const double *lRe = dp.llRe[t.ll], *lIm = dp.llIm[t.ll], *lRate = dp.llRate[t.ll];
+            for (int k = 0; k < kNearInstants; ++k) {
+                v[k] += t.amplitude * (dRe[k] * lIm[k] + dIm[k] * lRe[k]);
+                r[k] += t.amplitude * (dRe[k] * lRe[k] - dIm[k] * lIm[k]) * (dRate[k] + lRate[k]);
+            }
+        }
+    }
+    for (; i < count; ++i) {
+        const elp::MainTerm& t = terms[i];
+        const double *dRe = dp.dfRe[t.df], *dIm = dp.dfIm[t.df];
+        const double *lRe = dp.llRe[t.ll], *lIm = dp.llIm[t.ll];
+        for (int k = 0; k < kNearInstants; ++k)
+            v[k] += t.amplitude * (dRe[k] * lIm[k] + dIm[k] * lRe[k]);
+    }
+    for (int k = 0; k < kNearInstants; ++k) {
+        value[k] = v[k];
+        rate[k] = r[k];
+    }
+}
+
+LUNAVEX_SERIES_ALWAYS_INLINE void mainCosineLanes(const elp::MainTerm* terms, int count, const DelaunayLanes& dp,
+                                                  double (&value)[kNearInstants])
+{
+    double v[kNearInstants] = {};
+    for (int i = 0; i < count; ++i) {
+        const elp::MainTerm& t = terms[i];
+        const double *dRe = dp.dfRe[t.df], *dIm = dp.dfIm[t.df];
+        const double *lRe = dp.llRe[t.ll], *lIm = dp.llIm[t.ll];
+        for (int k = 0; k < kNearInstants; ++k)
+            v[k] += t.amplitude * (dRe[k] * lRe[k] - dIm[k] * lIm[k]);
+    }
+    for (int k = 0; k < kNearInstants; ++k)
+        value[k] = v[k];
+}
+
+LUNAVEX_SERIES_ALWAYS_INLINE void poissonSineLanes(const elp::PoissonTerm* terms, int count, const DelaunayLanes& dp,
+                                                   const double (&t)[kNearInstants], double (&value)[kNearInstants])
+{
+    double sums[4][kNearInstants] = {};
+    for (int i = 0; i < count; ++i) {
+        const elp::PoissonTerm& p = terms[i];
+        const double *dRe = dp.dfRe[p.df], *dIm = dp.dfIm[p.df];
+        const double *lRe = dp.llRe[p.ll], *lIm = dp.llIm[p.ll];
+        for (int k = 0; k < kNearInstants; ++k)
+            sums[p.power][k] += p.amplitude * (dRe[k] * lIm[k] + dIm[k] * lRe[k]);
+    }
+    for (int k = 0; k < kNearInstants; ++k)
+        value[k] = sums[0][k] + t[k] * (sums[1][k] + t[k] * (sums[2][k] + t[k] * sums[3][k]));
+}
+
 // Full positions at jdCentreTT + offsetDays[k] (within 0.25 day), the
-// planetary terms from perturbationsNear.
+// planetary terms from perturbationsNear; as geometricBody(jd, true) at
+// each instant.
 LUNAVEX_SERIES_ALWAYS_INLINE void geometricNearBody(double jdCentreTT, const double (&offsetDays)[kNearInstants],
                                                     Geometric (&out)[kNearInstants])
 {
@@ -439,8 +527,32 @@ LUNAVEX_SERIES_ALWAYS_INLINE void geometricNearBody(double jdCentreTT, const dou
                       pertLon);
     perturbationsNear(elp::kPertLatitude, elp::kPertLatitudeCount, a0, t0, h, symmetric,
                       kMinPlanetaryAmplitudeLatitude, pertLat);
-    for (int k = 0; k < kNearInstants; ++k)
-        out[k] = geometricBody(jd[k], true, &pertLon[k], &pertLat[k]);
+    double t[kNearInstants];
+    Arguments a[kNearInstants];
+    for (int k = 0; k < kNearInstants; ++k) {
+        t[k] = (jd[k] - kJ2000Jde) / kDaysPerJulianCentury;
+        a[k] = arguments(t[k]);
+    }
+    const DelaunayLanes dp(a);
+    double lon[kNearInstants], lonRate[kNearInstants], lonPoisson[kNearInstants];
+    double lat[kNearInstants], latRate[kNearInstants], latPoisson[kNearInstants], dist[kNearInstants];
+    mainSineLanes<true>(elp::kMainLongitude, elp::kMainLongitudeCount, dp, lon, lonRate);
+    poissonSineLanes(elp::kPoissonLongitude, elp::kPoissonLongitudeCount, dp, t, lonPoisson);
+    mainCosineLanes(elp::kMainDistance, elp::kMainDistanceCount, dp, dist);
+    mainSineLanes<false>(elp::kMainLatitude, elp::kMainLatitudeCount, dp, lat, latRate);
+    poissonSineLanes(elp::kPoissonLatitude, elp::kPoissonLatitudeCount, dp, t, latPoisson);
+    for (int k = 0; k < kNearInstants; ++k) {
+        double v = lon[k];
+        v += lonPoisson[k];
+        v += pertLon[k];
+        out[k].lon = reduce(a[k].w1 + v + precessionRad(t[k]));
+        out[k].lonRatePerDay = (a[k].w1Rate + lonRate[k] + precessionRateRadPerCy(t[k])) / kDaysPerJulianCentury;
+        out[k].distKm = kDistanceScale * dist[k];
+        double u = lat[k];
+        u += latPoisson[k];
+        u += pertLat[k];
+        out[k].lat = u;
+    }
 }
 
 void geometricNearGeneric(double jdCentreTT, const double (&offsetDays)[kNearInstants],
