@@ -13,12 +13,10 @@
 // instant, the window's size, the number of sizes of its icon, the zone,
 // scale, entry calendar and logging choice it started with), a screenshot
 // FILE.png, and ends. It saves nothing.
+#include "gui/Desktop.h"
 #include "gui/FormWindow.h"
 #include "gui/HelpWindows.h"
 #include "gui/QtServices.h"
-#include "gui/frmCalendarLayout.h"
-#include "gui/frmLogLayout.h"
-#include "gui/frmMainLayout.h"
 #include "main/frmMain.h"
 #include "session/SavedState.h"
 #include "session/Session.h"
@@ -90,18 +88,10 @@ int main(int argc, char** argv)
     };
     services.showHelp = [&help] { help.form.ShowHelp(); };
     lunavex::frmMain form(app, session, std::move(services));
-    lunavex::gui::FormWindow window(form);
-    lunavex::gui::LayoutMainWindow(window, form);
-    // The log windows stand beside the main window, each with its own title bar.
-    lunavex::gui::FormWindow logPreferencesWindow(form.LogPreferencesWindow());
-    lunavex::gui::LayoutLogPreferencesWindow(logPreferencesWindow, form.LogPreferencesWindow());
-    lunavex::gui::FormWindow logWindow(form.LogWindow());
-    lunavex::gui::LayoutLogWindow(logWindow, form.LogWindow());
-    // The lunation calendar and its waiting window.
-    lunavex::gui::FormWindow loadingWindow(form.LoadingWindow());
-    lunavex::gui::LayoutLoadingWindow(loadingWindow, form.LoadingWindow());
-    lunavex::gui::FormWindow calendarWindow(form.CalendarWindow());
-    lunavex::gui::LayoutCalendarWindow(calendarWindow, form.CalendarWindow());
+    // Every window with its layout, the menu bar and status line, the
+    // program-wide keys.
+    lunavex::gui::Desktop desktop(form, help, &qtServices.dialogs);
+    lunavex::gui::FormWindow& window = desktop.main;
     form.load();   // start-up: shows the window at the present instant
 
     if (report) {

@@ -166,13 +166,25 @@ void frmLog::cmdSaveAs_Click()
 {
     if (!chooseSaveFile)
         return;
-    const std::string path = chooseSaveFile("lunavex-log.txt");
-    if (!path.empty()) {
-        const std::string failure = SaveTextFile(path, WithPlatformLineEnds(session_.log.text));
-        if (!failure.empty())
-            app().msgBox(failure, "Save log", ui::MsgBoxButtons::OK, ui::MsgBoxIcon::Exclamation);
-    }
+    SaveLogAs();
     cmdClose.setFocus();
+}
+
+bool frmLog::SaveLogAs()
+{
+    if (!chooseSaveFile)
+        return false;
+    const std::string path = chooseSaveFile("lunavex-log.txt");
+    if (path.empty())
+        return false;
+    const std::string text = session_.log.text;
+    const std::string failure = SaveTextFile(path, WithPlatformLineEnds(text));
+    if (!failure.empty()) {
+        app().msgBox(failure, "Save log", ui::MsgBoxButtons::OK, ui::MsgBoxIcon::Exclamation);
+        return false;
+    }
+    session_.log.savedText = text;
+    return true;
 }
 
 void frmLog::cmdClose_Click()
