@@ -27,6 +27,43 @@ FormWindow& LaidOutMain(FormWindow& window, frmMain& form)
     return window;
 }
 
+// What each button does, said when the pointer rests on it.
+void SetButtonTips(frmMain& f, frmHelp& help)
+{
+    const std::pair<ui::CommandButton*, const char*> tips[] = {
+        {&f.cmdNow, "Show the present moment and follow the clock (Ctrl+N)"},
+        {&f.cmdCompute, "Show the date and time typed in the box (Enter)"},
+        {&f.cmdClearDate, "Empty the date and day-count boxes"},
+        {&f.cmdReset, "Set the window's choices back to the first start's"},
+        {&f.cmdMove, "Move the shown moment by the chosen step (Ctrl+M)"},
+        {&f.cmdStop, "Stop the repeated move"},
+        {&f.cmdPauseResume, "Pause or resume the repeated move"},
+        {&f.cmdSearch, "Search for the chosen event from the shown moment (Ctrl+F)"},
+        {&f.cmdDisplayCalendar, "Show the whole lunation as a calendar page"},
+        {&f.cmdLogPreferences, "Choose what a log entry holds"},
+        {&f.cmdLogThisResult, "Add the shown result to the log"},
+        {&f.cmdViewLog, "Open the log"},
+        {&f.cmdSaveState, "Keep the window's choices and moment for the next start"},
+        {&f.cmdHelp, "Open the help (F1)"},
+        {&f.cmdQuit, "Quit Lunavex (Ctrl+Q)"},
+        {&f.LogWindow().cmdCopyToClipboard, "Copy the whole log to the clipboard"},
+        {&f.LogWindow().cmdClear, "Erase everything in the log"},
+        {&f.LogWindow().cmdSaveAs, "Write the log to a text file"},
+        {&f.LogWindow().cmdClose, "Close the log (Esc)"},
+        {&f.LogPreferencesWindow().cmdSetALL, "Tick every item"},
+        {&f.LogPreferencesWindow().cmdClearAll, "Untick every item"},
+        {&f.LogPreferencesWindow().cmdClose, "Close the log preferences (Esc)"},
+        {&f.CalendarWindow().cmdShowPreviousOrNext[0], "Show the lunation before this one"},
+        {&f.CalendarWindow().cmdShowPreviousOrNext[1], "Show the lunation after this one"},
+        {&f.CalendarWindow().cmdClose, "Close the lunation page (Esc)"},
+        {&help.cmdCredits, "Show the credits"},
+        {&help.cmdClose, "Close the help (Esc)"},
+        {&help.CreditsWindow().cmdClose, "Close the credits (Esc)"},
+    };
+    for (const auto& [button, tip] : tips)
+        button->setToolTip(tip);
+}
+
 } // namespace
 
 Desktop::Desktop(frmMain& f, HelpWindows& h, QtDialogs* dialogs)
@@ -40,6 +77,8 @@ Desktop::Desktop(frmMain& f, HelpWindows& h, QtDialogs* dialogs)
     // The lunation page and its waiting window.
     LayoutLoadingWindow(loading, f.LoadingWindow());
     LayoutCalendarWindow(calendar, f.CalendarWindow());
+
+    SetButtonTips(f, h.form);
 
     // Ctrl+Q in every window (the main window has its own).
     for (QWidget* w : {static_cast<QWidget*>(&logPreferences), static_cast<QWidget*>(&log),

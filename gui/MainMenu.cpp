@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 #include <QStatusBar>
 
 namespace lunavex::gui {
@@ -112,6 +113,17 @@ MainMenu::MainMenu(FormWindow& window, frmMain& form, frmHelp& help, QtDialogs* 
             status_->showMessage(shown, kNoteMilliseconds);
             return true;
         };
+    }
+
+    // The application's light look, not the navy window's.
+    const QPalette light = QApplication::palette();
+    QPalette own = light;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText,
+                                     QPalette::Text, QPalette::Base, QPalette::Highlight, QPalette::HighlightedText})
+        own.setColor(role, light.color(role));   // set, so the navy window's colours do not reach them
+    for (QWidget* w : {static_cast<QWidget*>(bar_), static_cast<QWidget*>(status_)}) {
+        w->setPalette(own);
+        w->setAutoFillBackground(true);
     }
 
     // The one place the window's layout changes: the bar above, the line under.
