@@ -66,10 +66,10 @@ void SetButtonTips(frmMain& f, frmHelp& help)
 
 } // namespace
 
-Desktop::Desktop(frmMain& f, HelpWindows& h, QtDialogs* dialogs)
+Desktop::Desktop(frmMain& f, HelpWindows& h, QtDialogs* dialogs, WindowPlaceKeeper* places)
     : form(f), help(h), main(f), logPreferences(f.LogPreferencesWindow()), log(f.LogWindow()),
       loading(f.LoadingWindow()), calendar(f.CalendarWindow()),
-      menu(LaidOutMain(main, f), f, h.form, dialogs)
+      menu(LaidOutMain(main, f), f, h.form, dialogs), places_(places)
 {
     // The log windows stand beside the main window, each with its own title bar.
     LayoutLogPreferencesWindow(logPreferences, f.LogPreferencesWindow());
@@ -89,6 +89,25 @@ Desktop::Desktop(frmMain& f, HelpWindows& h, QtDialogs* dialogs)
     KeyClicks(log, QKeySequence(Qt::Key_Escape), f.LogWindow().cmdClose);
     KeyClicks(logPreferences, QKeySequence(Qt::Key_Escape), f.LogPreferencesWindow().cmdClose);
     KeyClicks(calendar, QKeySequence(Qt::Key_Escape), f.CalendarWindow().cmdClose);
+
+    // Where the user had them last time (after their layouts set their sizes).
+    if (places_) {
+        places_->restore(PlacedWindow::Log, f.LogWindow());
+        places_->restore(PlacedWindow::Lunation, f.CalendarWindow());
+        places_->restore(PlacedWindow::Help, h.form);
+    }
+}
+
+bool Desktop::savePlaces()
+{
+    if (!places_)
+        return false;
+    places_->remember(PlacedWindow::Main, main);
+    places_->remember(PlacedWindow::Log, log);
+    places_->remember(PlacedWindow::Lunation, calendar);
+    places_->remember(PlacedWindow::Help, help.helpWindow);
+    std::string error;
+    return places_->save(error);
 }
 
 } // namespace lunavex::gui

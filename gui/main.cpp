@@ -87,10 +87,13 @@ int main(int argc, char** argv)
         return lunavex::RestoreSavedState(s, ops, path);
     };
     services.showHelp = [&help] { help.form.ShowHelp(); };
+    // The windows where the user had them (a file beside the state file).
+    lunavex::gui::WindowPlaceKeeper places(lunavex::WindowPlacesFilePath());
+    services.placeWindow = [&places](lunavex::ui::Form& f) { places.restore(lunavex::PlacedWindow::Main, f); };
     lunavex::frmMain form(app, session, std::move(services));
     // Every window with its layout, the menu bar and status line, the
     // program-wide keys.
-    lunavex::gui::Desktop desktop(form, help, &qtServices.dialogs);
+    lunavex::gui::Desktop desktop(form, help, &qtServices.dialogs, &places);
     lunavex::gui::FormWindow& window = desktop.main;
     form.load();   // start-up: shows the window at the present instant
 
@@ -123,5 +126,7 @@ int main(int argc, char** argv)
                                                                  error);
         return written ? 0 : 1;
     }
-    return lunavex::gui::runEventLoop(app);
+    const int code = lunavex::gui::runEventLoop(app);
+    desktop.savePlaces();   // kept for the next run (a failure loses only the places)
+    return code;
 }

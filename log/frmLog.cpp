@@ -82,7 +82,8 @@ void frmLog::ShowLogText()
 
 void frmLog::Form_Load()
 {
-    setWidth(mainWindow_.width());
+    if (!keepsPlace())   // a size the user gave it stays
+        setWidth(mainWindow_.width());
     cmdCopyToClipboard.setEnabled(true);
     txbText.setLocked(false);
     ShowLogText();

@@ -131,7 +131,7 @@ void frmCalendar::Form_Activate()
     // Beside the right edge of the screen, level with the main window; kept
     // on the screen when the screen is smaller than the window.
     const int tpp = app().twipsPerPixel();
-    if (blnPlaceWindow) {
+    if (blnPlaceWindow && !keepsPlace()) {
         const int leftPixels = std::max(ScreenWidthPixels - width, 0);
         int topPixels = mainWindow_.top() / tpp;
         topPixels = std::max(std::min(topPixels, ScreenHeightPixels - height), 0);

@@ -320,6 +320,8 @@ void frmMain::Form_Load()
     cmdQuit.setEnabled(true);
     cmdNow.setEnabled(true);
     move(100, 100);
+    if (services_.placeWindow)
+        services_.placeWindow(*this);
     session_.EntryCalendarIndex = DefaultEntryCalendar;
     HighlightEntryCalendar();
 

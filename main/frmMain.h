@@ -75,6 +75,10 @@ struct MainServices {
     std::string stateFilePathProblem;
     // Shows the help window (or restores it when minimised); may be empty.
     std::function<void()> showHelp;
+    // At start-up, just before the window is first shown: puts it where the
+    // user last had it (it stays at its usual place when this does
+    // nothing); may be empty.
+    std::function<void(ui::Form&)> placeWindow;
 };
 
 class frmMain : public ui::Form, public SessionView, public ClockTimer {

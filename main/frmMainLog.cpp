@@ -36,7 +36,7 @@ void frmMain::cmdViewLog_Click()
     if (logWindow_.windowState() == ui::WindowState::Minimized)
         logWindow_.setWindowState(ui::WindowState::Normal);
     // An open viewer stays where it is and comes to the front.
-    if (!logWindow_.visible() && logWindow_.windowState() == ui::WindowState::Normal) {
+    if (!logWindow_.visible() && !logWindow_.keepsPlace() && logWindow_.windowState() == ui::WindowState::Normal) {
         // Under the lunar week row of the display panel.
         const ui::Label& row = lblQuorinLWCDate.heading();
         const int rowTop = (row.container() ? row.container()->top() : 0) + row.top();

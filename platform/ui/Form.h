@@ -74,6 +74,12 @@ public:
     void setWidth(int twips) { move(left_, top_, twips, height_); }
     void setHeight(int twips) { move(left_, top_, width_, twips); }
 
+    // True once the window has a place the user gave it (remembered from
+    // an earlier run): the program then leaves it there instead of placing
+    // it itself.
+    bool keepsPlace() const { return keepsPlace_; }
+    void setKeepsPlace(bool keep) { keepsPlace_ = keep; }
+
     // Unit of control positions and of the drawing surface.
     ScaleMode scaleMode() const { return scaleMode_; }
     void setScaleMode(ScaleMode m);
@@ -145,6 +151,7 @@ private:
     bool visible_ = false;
     bool modal_ = false;
     bool showing_ = false;
+    bool keepsPlace_ = false;
     WindowState windowState_ = WindowState::Normal;
     int left_ = 0;
     int top_ = 0;

@@ -35,6 +35,9 @@ struct DesktopHarness {
     std::unique_ptr<HelpWindows> help;
     std::unique_ptr<frmMain> form;
     std::unique_ptr<Desktop> desktop;
+    // The remembered places: set placesPath before Open to use a file.
+    std::string placesPath;
+    std::unique_ptr<WindowPlaceKeeper> places;
 
     DesktopHarness() = default;
     DesktopHarness(const DesktopHarness&) = delete;
@@ -53,10 +56,14 @@ struct DesktopHarness {
         help = std::make_unique<HelpWindows>(app);
         MainServices services{&clock, &numbers, &launcher, LUNAVEX_TEST_DATA "/../../assets"};
         services.showHelp = [this] { help->form.ShowHelp(); };
+        if (!placesPath.empty()) {
+            places = std::make_unique<WindowPlaceKeeper>(placesPath);
+            services.placeWindow = [this](ui::Form& f) { places->restore(PlacedWindow::Main, f); };
+        }
         if (change)
             change(services);
         form = std::make_unique<frmMain>(app, session, std::move(services));
-        desktop = std::make_unique<Desktop>(*form, *help, qt ? &qt->dialogs : nullptr);
+        desktop = std::make_unique<Desktop>(*form, *help, qt ? &qt->dialogs : nullptr, places.get());
         form->load();
         desktop->main.activateWindow();
         QApplication::processEvents();
@@ -67,6 +74,7 @@ struct DesktopHarness {
         desktop.reset();
         form.reset();
         help.reset();
+        places.reset();
         qt.reset();
     }
 
