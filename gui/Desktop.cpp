@@ -5,12 +5,20 @@
 #include "gui/frmMainLayout.h"
 #include "main/frmMain.h"
 
+#include <QBoxLayout>
+#include <QGuiApplication>
 #include <QKeySequence>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 
 namespace lunavex::gui {
 
 namespace {
+
+// Room kept for the title bar and the window frame.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 48;
 
 // A window's own key that clicks a model button.
 void KeyClicks(QWidget& window, QKeySequence key, ui::CommandButton& button)
@@ -19,11 +27,61 @@ void KeyClicks(QWidget& window, QKeySequence key, ui::CommandButton& button)
     QObject::connect(shortcut, &QShortcut::activated, &window, [&button] { button.userClick(); });
 }
 
+// The window's groups and links in a scroll area: on a screen smaller than
+// the layout's minimum (1024 x 768, or 1280 x 800 at 1.5 times) the window
+// fits the screen and its contents scroll, so no control is ever outside
+// it; on a larger screen nothing changes.
+void ScrollWhenSmall(FormWindow& window, frmMain& form)
+{
+    auto* top = qobject_cast<QBoxLayout*>(window.layout());
+    if (!top)
+        return;
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("mainContent"));
+    content->setBackgroundRole(QPalette::Window);
+    auto* inner = new QVBoxLayout(content);
+    inner->setContentsMargins(top->contentsMargins());
+    inner->setSpacing(top->spacing());
+    // The items move with their stretch; their widgets follow the layout.
+    while (top->count() > 0) {
+        const int stretch = top->stretch(0);
+        QLayoutItem* item = top->takeAt(0);
+        if (QLayout* l = item->layout())
+            inner->addLayout(l, stretch);
+        else if (QWidget* w = item->widget())
+            inner->addWidget(w, stretch);
+        else
+            inner->addItem(item);
+    }
+    auto* scroll = new QScrollArea(&window);
+    scroll->setObjectName(QStringLiteral("mainScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setBackgroundRole(QPalette::Window);
+    scroll->setWidget(content);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    top->addWidget(scroll, 1);
+    top->activate();
+
+    // The size chosen for the window, within the screen's room now that the
+    // layout's minimum no longer holds it wider.
+    QSize size(window.twipsToPixels(form.width()), window.twipsToPixels(form.height()));
+    const QSize need = content->minimumSizeHint();
+    size = size.expandedTo(need);
+    if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(kFrameWidth, kFrameHeight));
+    window.setMinimumSize(window.minimumSizeHint().boundedTo(size));
+    const int twips = form.app().twipsPerPixel();
+    form.move(form.left(), form.top(), size.width() * twips, size.height() * twips);
+}
+
 // Laid out before the menu: the main window's layout is complete when the
 // menu bar and status line join it.
 FormWindow& LaidOutMain(FormWindow& window, frmMain& form)
 {
     LayoutMainWindow(window, form);
+    ScrollWhenSmall(window, form);
     return window;
 }
 

@@ -8,17 +8,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
+#include <QScreen>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace lunavex::gui {
 
 namespace {
+
+constexpr int kFrameHeight = 48;   // room kept for the title bar and the frame
 
 // A menu entry that clicks a model button (as the user would: nothing
 // happens while the button is unusable). Its key, when given, works in the
@@ -127,7 +133,7 @@ MainMenu::MainMenu(FormWindow& window, frmMain& form, frmHelp& help, QtDialogs* 
     }
 
     // The one place the window's layout changes: the bar above, the line under.
-    const QSize before = window.size();
+    const QSize before(window.twipsToPixels(form.width()), window.twipsToPixels(form.height()));
     if (auto* top = qobject_cast<QBoxLayout*>(window.layout())) {
         top->setMenuBar(bar_);
         top->addWidget(status_);
@@ -135,8 +141,12 @@ MainMenu::MainMenu(FormWindow& window, frmMain& form, frmHelp& help, QtDialogs* 
     }
     window.setMinimumSize(window.minimumSizeHint());
     const int grow = bar_->sizeHint().height() + status_->sizeHint().height();
+    int height = before.height() + grow;
+    if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
+        height = std::min(height, screen->availableGeometry().height() - kFrameHeight);
+    height = std::max(height, window.minimumHeight());
     const int twips = form.app().twipsPerPixel();
-    form.move(form.left(), form.top(), before.width() * twips, (before.height() + grow) * twips);
+    form.move(form.left(), form.top(), before.width() * twips, height * twips);
     syncEnabled();
 }
 
