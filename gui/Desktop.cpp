@@ -6,10 +6,12 @@
 #include "main/frmMain.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QShortcut>
 
 namespace lunavex::gui {
@@ -26,6 +28,52 @@ void KeyClicks(QWidget& window, QKeySequence key, ui::CommandButton& button)
     auto* shortcut = new QShortcut(key, &window);
     QObject::connect(shortcut, &QShortcut::activated, &window, [&button] { button.userClick(); });
 }
+
+// Keeps the scroll area at least as large as the groups need while the
+// screen has room for them (their needs are known for sure only once the
+// platform's fonts apply, and change with the repeated move's group).
+class NoScrollWhileRoom : public QObject {
+public:
+    NoScrollWhileRoom(QScrollArea* scroll, QWidget* window) : QObject(scroll), scroll_(scroll), window_(window)
+    {
+        scroll->widget()->installEventFilter(this);
+        update();
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)
+            update();
+        return false;
+    }
+
+private:
+    void update()
+    {
+        QWidget* content = scroll_->widget();
+        const QSize need = content->layout() ? content->layout()->totalMinimumSize() : content->minimumSizeHint();
+        QSize room(100000, 100000);
+        if (const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen())
+            room = screen->availableGeometry().size() - QSize(kFrameWidth, kFrameHeight);
+        const int barAndLine = 2 * (window_->fontMetrics().height() + 10);
+        // Each way on its own: a window too narrow for the groups still
+        // shows their whole height (with the sideways scroll bar under them).
+        const bool fitsWidth = need.width() <= room.width();
+        const int scrollBar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int height = need.height() + (fitsWidth ? 0 : scrollBar);
+        const bool fitsHeight = height <= room.height() - barAndLine;
+        const QSize wanted(fitsWidth ? need.width() : 0, fitsHeight ? height : 0);
+        if (scroll_->minimumSize() != wanted)
+            scroll_->setMinimumSize(wanted);
+        // The window grows to it (within the screen) at once.
+        if (QLayout* l = window_->layout())
+            l->activate();
+        const QSize least = window_->minimumSizeHint().boundedTo(room);
+        if (window_->width() < least.width() || window_->height() < least.height())
+            window_->resize(window_->size().expandedTo(least));
+    }
+    QScrollArea* scroll_;
+    QWidget* window_;
+};
 
 // The window's groups and links in a scroll area: on a screen smaller than
 // the layout's minimum (1024 x 768, or 1280 x 800 at 1.5 times) the window
@@ -64,14 +112,26 @@ void ScrollWhenSmall(FormWindow& window, frmMain& form)
     top->addWidget(scroll, 1);
     top->activate();
 
-    // The size chosen for the window, within the screen's room now that the
-    // layout's minimum no longer holds it wider.
-    QSize size(window.twipsToPixels(form.width()), window.twipsToPixels(form.height()));
-    const QSize need = content->minimumSizeHint();
-    size = size.expandedTo(need);
+    // What the groups need, with their fonts and styles applied.
+    content->ensurePolished();
+    for (QWidget* w : content->findChildren<QWidget*>())
+        w->ensurePolished();
+    inner->invalidate();
+    inner->activate();
+    const QSize need = inner->totalMinimumSize();
+    // The room on the screen, less the frame, the menu bar and the status line.
+    QSize room(100000, 100000);
     if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(kFrameWidth, kFrameHeight));
-    window.setMinimumSize(window.minimumSizeHint().boundedTo(size));
+        room = screen->availableGeometry().size() - QSize(kFrameWidth, kFrameHeight);
+    const int barAndLine = 2 * (window.fontMetrics().height() + 10);
+    // Where the groups fit, they never scroll: the window is at least their size.
+    (void)barAndLine;
+    new NoScrollWhileRoom(scroll, &window);
+    top->activate();
+    QSize size(window.twipsToPixels(form.width()), window.twipsToPixels(form.height()));
+    size = size.expandedTo(need).boundedTo(room);
+    // The layout's own minimum from now on (the scroll area's, with the bars).
+    window.setMinimumSize(0, 0);
     const int twips = form.app().twipsPerPixel();
     form.move(form.left(), form.top(), size.width() * twips, size.height() * twips);
 }

@@ -139,12 +139,11 @@ MainMenu::MainMenu(FormWindow& window, frmMain& form, frmHelp& help, QtDialogs* 
         top->addWidget(status_);
         top->activate();
     }
-    window.setMinimumSize(window.minimumSizeHint());
     const int grow = bar_->sizeHint().height() + status_->sizeHint().height();
     int height = before.height() + grow;
     if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
         height = std::min(height, screen->availableGeometry().height() - kFrameHeight);
-    height = std::max(height, window.minimumHeight());
+    height = std::max(height, window.minimumSizeHint().height());
     const int twips = form.app().twipsPerPixel();
     form.move(form.left(), form.top(), before.width() * twips, height * twips);
     syncEnabled();

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kTitleBarHeight = 24;
 constexpr int kTitleBarShown = 64;
+// Room kept for the window frame and its title bar.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 48;
 
 const QScreen* ScreenShowing(int x, int y, int width)
 {
@@ -49,11 +52,14 @@ bool WindowPlaceKeeper::restore(PlacedWindow which, ui::Form& form) const
     const QScreen* screen = ScreenShowing(place->x, place->y, place->width);
     if (!screen)
         return false;
-    const QSize room = screen->availableGeometry().size();
-    const int width = std::min(place->width, room.width());
-    const int height = std::min(place->height, room.height());
+    // Within that screen, frame and title bar included.
+    const QRect usable = screen->availableGeometry();
+    const int width = std::min(place->width, usable.width() - kFrameWidth);
+    const int height = std::min(place->height, usable.height() - kFrameHeight);
+    const int x = std::clamp(place->x, usable.left(), std::max(usable.left(), usable.right() + 1 - width - kFrameWidth));
+    const int y = std::clamp(place->y, usable.top(), std::max(usable.top(), usable.bottom() + 1 - height - kFrameHeight));
     const int tpp = form.app().twipsPerPixel();
-    form.move(place->x * tpp, place->y * tpp, width * tpp, height * tpp);
+    form.move(x * tpp, y * tpp, width * tpp, height * tpp);
     form.setKeepsPlace(true);
     return true;
 }

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 
@@ -68,8 +70,13 @@ TEST_F(MenuBar, HoldsEveryEntryWithItsKey)
     EXPECT_FALSE(exportEntry->isEnabled());
     EXPECT_FALSE(exportEntry->toolTip().isEmpty());
     EXPECT_EQ(desktop->menu.exportAction(), exportEntry);
-    // The window is as tall as before plus the bar and the line: nothing squeezed.
-    EXPECT_GE(main().height(), main().minimumSizeHint().height());
+    // The window has room for the groups' height with the bar and the line
+    // (the offscreen screen is tall enough): nothing squeezed.
+    EXPECT_GE(main().height(), main().minimumSizeHint().height())
+        << "screen " << main().screen()->availableGeometry().height();
+    auto* scroll = main().findChild<QScrollArea*>(QStringLiteral("mainScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
     gui::test::Shot(main(), "main_with_menu.png");
 }
 

@@ -6,7 +6,7 @@
 #include "session/WindowPlacesFile.h"
 #include "tests/gui/DesktopHarness.h"
 #include "tests/gui/MainWindowHarness.h"
-#include "tests/gui/TestApp.h"
+#include "gui/QtServices.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,11 +32,33 @@ std::string ReadBytes(const std::filesystem::path& path)
     return ss.str();
 }
 
+// One 1920 x 1080 offscreen screen (the platform's own default is 800 x 600).
+QApplication& PlacesApp()
+{
+    static QApplication* app = [] {
+        const std::string config = (std::filesystem::temp_directory_path() /
+                                    ("lunavex_places_screen_" + std::to_string(getpid()) + ".json"))
+                                       .string();
+        std::ofstream(config) << R"({"screens":[{"name":"wide","x":0,"y":0,"width":1920,"height":1080,)"
+                                 R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+        static int argc = 1;
+        static char name[] = "gui_WindowPlacesTest";
+        static char* argv[] = {name, nullptr};
+        auto* a = new QApplication(argc, argv);
+        std::error_code ignored;
+        std::filesystem::remove(config, ignored);
+        gui::applyLook(*a);
+        return a;
+    }();
+    return *app;
+}
+
 class WindowPlacesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gui::test::testApp("gui_WindowPlacesTest");
+        PlacesApp();
         folder = std::filesystem::temp_directory_path() / ("lunavex-places-" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
