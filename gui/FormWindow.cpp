@@ -21,6 +21,7 @@ FormWindow::FormWindow(ui::Form& form, QWidget* parent) : QWidget(parent), form_
     refreshId_ = form.refreshRequested.subscribe([this] {
         if (isVisible()) repaint();
     });
+    raiseId_ = form.raiseRequested.subscribe([this] { bringToFront(); });
     destroyedId_ = form.destroyed.subscribe([this] {
         form_ = nullptr;
         widgets_.clear();
@@ -37,6 +38,7 @@ FormWindow::~FormWindow()
         form_->changed.unsubscribe(changedId_);
         form_->surface().changed.unsubscribe(surfaceId_);
         form_->refreshRequested.unsubscribe(refreshId_);
+        form_->raiseRequested.unsubscribe(raiseId_);
         form_->destroyed.unsubscribe(destroyedId_);
     }
 }
@@ -111,7 +113,12 @@ void FormWindow::syncFromModel()
     const QPoint pos(twipsToPixels(f.left()), twipsToPixels(f.top()));
     const QSize size(std::max(twipsToPixels(f.width()), 1), std::max(twipsToPixels(f.height()), 1));
     if (this->size() != size) resize(size);
-    if (isWindow() ? this->pos() != pos : false) move(pos);
+    // Once per change of the model's place: the window manager's frame
+    // (known only after the first show) must not move the window again.
+    if (isWindow() && pos != placed_) {
+        placed_ = pos;
+        move(pos);
+    }
 
     setWindowModality(f.modal() ? Qt::ApplicationModal : Qt::NonModal);
     Qt::WindowStates state = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
@@ -119,7 +126,7 @@ void FormWindow::syncFromModel()
     if (f.windowState() == ui::WindowState::Maximized) state |= Qt::WindowMaximized;
     if (windowState() != state) setWindowState(state);
 
-    if (f.visible() && !isVisible()) {
+    if (f.visible() && !isVisible() && !f.showing()) {
         show();
         if (isWindow()) {
             raise();
@@ -130,6 +137,14 @@ void FormWindow::syncFromModel()
     }
     syncFocus();
     syncing_ = false;
+}
+
+void FormWindow::bringToFront()
+{
+    if (!isVisible() || !isWindow()) return;
+    if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
 }
 
 void FormWindow::syncFocus()
@@ -211,6 +226,7 @@ void FormWindow::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
     if (syncing_ || !form_ || !isWindow()) return;
+    placed_ = pos();
     if (x() == twipsToPixels(form_->left()) && y() == twipsToPixels(form_->top())) return;
     const int tpp = form_->app().twipsPerPixel();
     form_->userMove(x() * tpp, y() * tpp);

@@ -2,6 +2,10 @@
 // FormWindow: the Qt window of one model form (ui::Form). It mirrors the
 // form's title, visibility, window state, position and size (twips in the
 // model, pixels here: twips / twips-per-pixel), background colour and focus,
+// and brings the window to the front when the model asks for a shown form.
+// The model's position is the window frame's (the title bar included, as
+// QWidget::move places a window); it is applied when the model's value
+// changes, never again because the window manager framed the window,
 // and paints the form's drawing surface (ui::Surface) with QPainter. User
 // actions on the window go back to the model: closing it unloads the form,
 // resizing, moving and minimising update it, and activating it raises the
@@ -9,7 +13,10 @@
 // keeps the map from model control to widget.
 #include "platform/ui/Form.h"
 
+#include <QPoint>
 #include <QWidget>
+
+#include <climits>
 
 #include <unordered_map>
 
@@ -52,7 +59,11 @@ protected:
 
 private:
     void syncFocus();
+    void bringToFront();
     ui::Form* form_;
+    int raiseId_ = 0;
+    // The model position (pixels) last applied to or reported from the window.
+    QPoint placed_{INT_MIN, INT_MIN};
     int changedId_ = 0;
     int surfaceId_ = 0;
     int refreshId_ = 0;

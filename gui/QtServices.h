@@ -10,6 +10,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Services.h"
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -18,11 +19,19 @@ class QTimer;
 
 namespace lunavex::gui {
 
-// Modal QMessageBox over the active window.
+// Modal QMessageBox over the active window. The box is wide enough for its
+// title and for every line of its text up to most of the screen's width (a
+// line such as "year-month-day" is never broken at its hyphens). An OK/Cancel
+// question (in this program: "Erase all data in the log?") defaults to
+// Cancel; Save…/Discard/Cancel defaults to Save…, Escape cancels.
 class QtDialogs : public ui::Dialogs {
 public:
     ui::MsgBoxAnswer msgBox(const std::string& text, const std::string& title, ui::MsgBoxButtons buttons,
                             ui::MsgBoxIcon icon) override;
+    // A note that needs no answer (OK alone, no icon or the information
+    // icon): when this is set and answers true, it has shown the note (on
+    // the main window's status line) and no box opens.
+    std::function<bool(const std::string& text, const std::string& title)> note;
 };
 
 // One QTimer per running model Timer.

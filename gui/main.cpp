@@ -13,12 +13,10 @@
 // instant, the window's size, the number of sizes of its icon, the zone,
 // scale, entry calendar and logging choice it started with), a screenshot
 // FILE.png, and ends. It saves nothing.
+#include "gui/Desktop.h"
 #include "gui/FormWindow.h"
 #include "gui/HelpWindows.h"
 #include "gui/QtServices.h"
-#include "gui/frmCalendarLayout.h"
-#include "gui/frmLogLayout.h"
-#include "gui/frmMainLayout.h"
 #include "main/frmMain.h"
 #include "session/SavedState.h"
 #include "session/Session.h"
@@ -89,19 +87,14 @@ int main(int argc, char** argv)
         return lunavex::RestoreSavedState(s, ops, path);
     };
     services.showHelp = [&help] { help.form.ShowHelp(); };
+    // The windows where the user had them (a file beside the state file).
+    lunavex::gui::WindowPlaceKeeper places(lunavex::WindowPlacesFilePath());
+    services.placeWindow = [&places](lunavex::ui::Form& f) { places.restore(lunavex::PlacedWindow::Main, f); };
     lunavex::frmMain form(app, session, std::move(services));
-    lunavex::gui::FormWindow window(form);
-    lunavex::gui::LayoutMainWindow(window, form);
-    // The log windows stand beside the main window, each with its own title bar.
-    lunavex::gui::FormWindow logPreferencesWindow(form.LogPreferencesWindow());
-    lunavex::gui::LayoutLogPreferencesWindow(logPreferencesWindow, form.LogPreferencesWindow());
-    lunavex::gui::FormWindow logWindow(form.LogWindow());
-    lunavex::gui::LayoutLogWindow(logWindow, form.LogWindow());
-    // The lunation calendar and its waiting window.
-    lunavex::gui::FormWindow loadingWindow(form.LoadingWindow());
-    lunavex::gui::LayoutLoadingWindow(loadingWindow, form.LoadingWindow());
-    lunavex::gui::FormWindow calendarWindow(form.CalendarWindow());
-    lunavex::gui::LayoutCalendarWindow(calendarWindow, form.CalendarWindow());
+    // Every window with its layout, the menu bar and status line, the
+    // program-wide keys.
+    lunavex::gui::Desktop desktop(form, help, &qtServices.dialogs, &places);
+    lunavex::gui::FormWindow& window = desktop.main;
     form.load();   // start-up: shows the window at the present instant
 
     if (report) {
@@ -133,5 +126,7 @@ int main(int argc, char** argv)
                                                                  error);
         return written ? 0 : 1;
     }
-    return lunavex::gui::runEventLoop(app);
+    const int code = lunavex::gui::runEventLoop(app);
+    desktop.savePlaces();   // kept for the next run (a failure loses only the places)
+    return code;
 }

@@ -82,7 +82,8 @@ void frmLog::ShowLogText()
 
 void frmLog::Form_Load()
 {
-    setWidth(mainWindow_.width());
+    if (!keepsPlace())   // a size the user gave it stays
+        setWidth(mainWindow_.width());
     cmdCopyToClipboard.setEnabled(true);
     txbText.setLocked(false);
     ShowLogText();
@@ -166,13 +167,25 @@ void frmLog::cmdSaveAs_Click()
 {
     if (!chooseSaveFile)
         return;
-    const std::string path = chooseSaveFile("lunavex-log.txt");
-    if (!path.empty()) {
-        const std::string failure = SaveTextFile(path, WithPlatformLineEnds(session_.log.text));
-        if (!failure.empty())
-            app().msgBox(failure, "Save log", ui::MsgBoxButtons::OK, ui::MsgBoxIcon::Exclamation);
-    }
+    SaveLogAs();
     cmdClose.setFocus();
+}
+
+bool frmLog::SaveLogAs()
+{
+    if (!chooseSaveFile)
+        return false;
+    const std::string path = chooseSaveFile("lunavex-log.txt");
+    if (path.empty())
+        return false;
+    const std::string text = session_.log.text;
+    const std::string failure = SaveTextFile(path, WithPlatformLineEnds(text));
+    if (!failure.empty()) {
+        app().msgBox(failure, "Save log", ui::MsgBoxButtons::OK, ui::MsgBoxIcon::Exclamation);
+        return false;
+    }
+    session_.log.savedText = text;
+    return true;
 }
 
 void frmLog::cmdClose_Click()

@@ -46,6 +46,11 @@ public:
     void cmdCopyToClipboard_Click();
     void cmdClear_Click();
     void cmdSaveAs_Click();
+    // "Save as…" without the focus change: asks for the file and writes the
+    // log to it. True when the log was written (the log then counts as
+    // saved); false when the user cancelled, the writing failed (after its
+    // message) or there is no way to ask for a file.
+    bool SaveLogAs();
     void cmdClose_Click();
     void txbText_MouseUp(int button, int shift, int x, int y);
 

@@ -131,10 +131,15 @@ void frmCalendar::Form_Activate()
     // Beside the right edge of the screen, level with the main window; kept
     // on the screen when the screen is smaller than the window.
     const int tpp = app().twipsPerPixel();
-    const int leftPixels = std::max(ScreenWidthPixels - width, 0);
-    int topPixels = mainWindow_.top() / tpp;
-    topPixels = std::max(std::min(topPixels, ScreenHeightPixels - height), 0);
-    move(leftPixels * tpp, topPixels * tpp, width * tpp, height * tpp);
+    if (blnPlaceWindow && !keepsPlace()) {
+        const int leftPixels = std::max(ScreenWidthPixels - width, 0);
+        int topPixels = mainWindow_.top() / tpp;
+        topPixels = std::max(std::min(topPixels, ScreenHeightPixels - height), 0);
+        move(leftPixels * tpp, topPixels * tpp, width * tpp, height * tpp);
+        blnPlaceWindow = false;
+    } else {
+        move(left(), top(), width * tpp, height * tpp);
+    }
 
     const int buttonTop = height - ButtonHeight - 47;
     const int bw = PreviousButtonWidth;

@@ -50,6 +50,11 @@ public:
     int32_t lngLunationNumber = 0;
     int32_t lngJDN1stOfMonth = 0;
     bool blnFormLoaded = false;
+    // The next activation places the window (at the screen's right edge,
+    // level with the main window). The main window sets it each time it
+    // shows a page; a click that only activates the window leaves the
+    // window where it is.
+    bool blnPlaceWindow = true;
     // Folder of the day pictures, ending in "/" (the main window's strPicPath).
     std::string strPicPath;
     // The screen's usable size in pixels; the binding sets it. The window

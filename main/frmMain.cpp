@@ -46,6 +46,7 @@ frmMain::frmMain(ui::Application& app, Session& session, MainServices services)
     ConnectLunationHandlers();
     onLoad = [this] { Form_Load(); };
     onUnload = [this] { Form_Unload(); };
+    onQueryUnload = [this] { return MayQuit(); };
 }
 
 frmMain::~frmMain() = default;
@@ -319,6 +320,8 @@ void frmMain::Form_Load()
     cmdQuit.setEnabled(true);
     cmdNow.setEnabled(true);
     move(100, 100);
+    if (services_.placeWindow)
+        services_.placeWindow(*this);
     session_.EntryCalendarIndex = DefaultEntryCalendar;
     HighlightEntryCalendar();
 
@@ -380,35 +383,56 @@ void frmMain::cmdHelp_Click()
 
 void frmMain::OpenWebPage(std::string_view address)
 {
-    ::lunavex::OpenWebPage(address, *services_.web, app().dialogs());
+    ::lunavex::OpenWebPage(address, *services_.web, app().dialogs(), &app().clipboard());
 }
 
 void frmMain::lblQuorinSystems_Click()
 {
-    OpenWebPage(MakerHomePage);
+    OpenWebPage(ProjectHomePage);
 }
 
 void frmMain::lblOnlineDocumentation_Click()
 {
-    OpenWebPage(OnlineManualPage);
+    OpenWebPage(OnlineManualAddress());
     SetTheFocus();
+}
+
+bool frmMain::MayQuit()
+{
+    if (!session_.log.hasUnsavedEntries())
+        return true;
+    switch (app().msgBox("Save the log before quitting?", "Quit", ui::MsgBoxButtons::SaveDiscardCancel,
+                         ui::MsgBoxIcon::Question)) {
+    case ui::MsgBoxAnswer::Discard: return true;
+    case ui::MsgBoxAnswer::Save: return logWindow_.SaveLogAs();
+    default: return false;
+    }
 }
 
 void frmMain::cmdQuit_Click()
 {
-    // Ends the program at once; nothing is saved.
+    // Ends the program once the log is saved or given up; the state is not
+    // saved here ("Save state" does that).
+    if (!MayQuit())
+        return;
+    EndProgram();
+}
+
+void frmMain::EndProgram()
+{
     Clock.setEnabled(false);
     app().end();
 }
 
 void frmMain::Form_Unload()
 {
-    // The program's other windows (the log) close with it.
+    // The program's other windows (the log) close with it. The question
+    // about the log came before (onQueryUnload).
     for (ui::Form* other : app().forms()) {
         if (other != this && other->visible())
             other->hide();
     }
-    cmdQuit_Click();
+    EndProgram();
 }
 
 } // namespace lunavex

@@ -51,9 +51,6 @@ inline constexpr int32_t NavyColour = PlatformRgb(0, 0, 128);        // window b
 inline constexpr int32_t HighlightColourValue = PlatformRgb(255, 255, 255);
 inline constexpr int32_t NormalColourValue = PlatformRgb(200, 200, 200);
 
-// The manual opened by the "Online documentation" label (the maker's home
-// page, platform/base/Product.h, by "Quorin Systems").
-inline constexpr std::string_view OnlineManualPage = "https://quorin.example/lunavex/manual.html";
 
 // What the main window takes from the platform besides the window toolkit.
 // The pointers are not owned and must outlive the window; none may be null.
@@ -78,6 +75,10 @@ struct MainServices {
     std::string stateFilePathProblem;
     // Shows the help window (or restores it when minimised); may be empty.
     std::function<void()> showHelp;
+    // At start-up, just before the window is first shown: puts it where the
+    // user last had it (it stays at its usual place when this does
+    // nothing); may be empty.
+    std::function<void(ui::Form&)> placeWindow;
 };
 
 class frmMain : public ui::Form, public SessionView, public ClockTimer {
@@ -201,6 +202,10 @@ public:
     void lblQuorinSystems_Click();
     void lblOnlineDocumentation_Click();
     void cmdQuit_Click();
+    // Before the program ends: when the log holds entries not yet saved,
+    // asks "Save the log before quitting?" (Save…, Discard, Cancel). True
+    // when the program may end: the log was saved, or the user discarded it.
+    bool MayQuit();
 
     // ---- display panel ----
     void BlankDisplay();
@@ -289,6 +294,7 @@ private:
     void PaintCheckBox(ui::CheckBox& box);
     void DrawCheckMark();
     void OpenWebPage(std::string_view address);
+    void EndProgram();
     void ConnectLogHandlers();
     void ConnectMoveHandlers();
     void ConnectLunationHandlers();

@@ -33,9 +33,13 @@ void frmMain::cmdViewLog_Click()
         SetTheFocus();
         return;
     }
-    if (logWindow_.windowState() == ui::WindowState::Minimized)
+    const bool minimised = logWindow_.windowState() == ui::WindowState::Minimized;
+    if (minimised)
         logWindow_.setWindowState(ui::WindowState::Normal);
-    if (logWindow_.windowState() == ui::WindowState::Normal) {
+    // An open viewer stays where it is and comes to the front; a hidden or
+    // minimised one goes under the row (unless it has a remembered place).
+    const bool place = !logWindow_.visible() || minimised;
+    if (place && !logWindow_.keepsPlace() && logWindow_.windowState() == ui::WindowState::Normal) {
         // Under the lunar week row of the display panel.
         const ui::Label& row = lblQuorinLWCDate.heading();
         const int rowTop = (row.container() ? row.container()->top() : 0) + row.top();

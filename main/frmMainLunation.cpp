@@ -23,12 +23,14 @@ void frmMain::cboMonthCalendar_Click()
 
 void frmMain::cmdDisplayCalendar_Click()
 {
-    move(0, 400);
+    // The main window stays where the user has it: the page opens level
+    // with it at the screen's right edge.
     frmCalendar& calendar = calendarWindow_;
     const int32_t n = LunationOf(session_.instant);
     calendar.lngLunationNumber = n;
     calendar.lngJDN1stOfMonth = FirstDayOfLunation(n, session_.MonthCalendarIndex, calendar.TimeScale());
     calendar.strPicPath = strPicPath;
+    calendar.blnPlaceWindow = true;
     if (!calendar.blnFormLoaded) {
         // The waiting window over the move group while the pictures load.
         loadingWindow_.move(left() + fraMove.left(), top() + fraMove.top());

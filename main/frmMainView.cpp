@@ -32,8 +32,11 @@ void frmMain::ShowDates(const Session& s)
 
 void frmMain::ShowEntry(const Session& s)
 {
-    txbDate.setText(s.EntryText);
-    txbPlusMinus.setText(s.PlusMinusText);
+    // An unchanged text keeps the caret where the user left it.
+    if (txbDate.text() != s.EntryText)
+        txbDate.setText(s.EntryText);
+    if (txbPlusMinus.text() != s.PlusMinusText)
+        txbPlusMinus.setText(s.PlusMinusText);
 }
 
 void frmMain::ShowMoonData(const Session& s)

@@ -69,6 +69,10 @@ struct LogState {
     // clear, the user's edits in the viewer), so a viewer that has shown
     // the text can append only what is new.
     uint32_t rewrites = 0;
+    // The text as it was last written to a file ("Save as…"): the log holds
+    // unsaved entries while the text differs from it.
+    std::string savedText;
+    bool hasUnsavedEntries() const { return !text.empty() && text != savedText; }
 };
 
 // A move under way (session/Move.h): a single move lasts one call, a

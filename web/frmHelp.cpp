@@ -13,8 +13,7 @@ void ShowOrRestore(ui::Form& form)
 {
     if (form.visible() && form.windowState() == ui::WindowState::Minimized)
         form.setWindowState(ui::WindowState::Normal);
-    else
-        form.show(ui::ShowMode::Modeless);
+    form.show(ui::ShowMode::Modeless);   // an open window comes to the front
 }
 
 // The fixed text with the box's CR LF line ends.

@@ -17,35 +17,29 @@ std::string FileExtensionOf(std::string_view path, bool lowerCase)
     return ext;
 }
 
-std::string WebLaunchErrorMessage(int code, std::string_view extension)
+std::string WebLaunchErrorMessage(std::string_view target, int code)
 {
-    std::string m = "Error launching web browser, error code = " + std::to_string(code) + ".";
+    std::string m = "Lunavex could not open this address in a web browser:\r\n\r\n";
+    m += target;
+    m += "\r\n\r\n";
     switch (code) {
-    case 31:
-        m += "\r\n\r\nFile extension '";
-        m += extension;
-        m += "' is not associated with any application program.";
-        break;
-    case 8:
-        m += "\r\n\r\nOut of memory.";
-        break;
-    case 2:
-        m += "\r\n\r\nPlease try once more.";
-        break;
-    default:
-        break;
+    case 31: m += "No program on this computer is set to open web pages."; break;
+    case 8: m += "Out of memory."; break;
+    case 2: m += "Please try once more."; break;
+    default: m += "The web-page opener ended with code " + std::to_string(code) + "."; break;
     }
     return m;
 }
 
-int OpenWebPage(std::string_view target, shell::Launcher& launcher, ui::Dialogs& dialogs)
+int OpenWebPage(std::string_view target, shell::Launcher& launcher, ui::Dialogs& dialogs, ui::Clipboard* clipboard)
 {
-    const std::string ext = FileExtensionOf(target, true);
     const int r = shell::ShellExecute(std::string(target), launcher);
     if (r > 32)
         return r;
-    dialogs.msgBox(WebLaunchErrorMessage(r, ext), std::string(WebLaunchErrorTitle), ui::MsgBoxButtons::OK,
-                   ui::MsgBoxIcon::Exclamation);
+    const ui::MsgBoxAnswer answer = dialogs.msgBox(WebLaunchErrorMessage(target, r), std::string(WebLaunchErrorTitle),
+                                                   ui::MsgBoxButtons::OKCopyAddress, ui::MsgBoxIcon::Exclamation);
+    if (answer == ui::MsgBoxAnswer::CopyAddress && clipboard)
+        clipboard->setText(std::string(target));
     return r;
 }
 

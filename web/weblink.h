@@ -4,14 +4,15 @@
 //
 // OpenWebPage asks the shell (platform/shell/WebOpener.h, ShellExecute) to
 // open the target. A result above 32 is success and shows nothing. A
-// failure shows "Error launching web browser, error code = N." under the
-// title "Cannot launch web browser" (exclamation icon, OK), with a second
-// paragraph for three codes:
+// failure shows one box under the title "Cannot open the web page"
+// (exclamation icon, "OK" and "Copy address"): the address in its first
+// paragraph, and what went wrong in the second:
 //    2  "Please try once more."
 //    8  "Out of memory."
-//   31  "File extension 'EXT' is not associated with any application
-//       program." (EXT: FileExtensionOf(target, true), possibly empty)
-// Nothing is retried and no state changes.
+//   31  "No program on this computer is set to open web pages."
+//   any other: "The web-page opener ended with code N."
+// "Copy address" puts the address on the clipboard. Nothing is retried and
+// no state changes.
 #include "platform/shell/WebOpener.h"
 #include "platform/ui/Services.h"
 
@@ -25,12 +26,15 @@ namespace lunavex {
 // lowerCase: the extension in ASCII lower case.
 std::string FileExtensionOf(std::string_view path, bool lowerCase);
 
-// The message box text for a failed launch with result code (32 or below).
-std::string WebLaunchErrorMessage(int code, std::string_view extension);
-inline constexpr std::string_view WebLaunchErrorTitle = "Cannot launch web browser";
+// The message box text for a failed launch of target with result code (32
+// or below).
+std::string WebLaunchErrorMessage(std::string_view target, int code);
+inline constexpr std::string_view WebLaunchErrorTitle = "Cannot open the web page";
 
-// Opens target; on failure shows the message above through dialogs.
+// Opens target; on failure shows the message above through dialogs and,
+// on "Copy address", copies target to clipboard (when given).
 // Returns the shell's result code.
-int OpenWebPage(std::string_view target, shell::Launcher& launcher, ui::Dialogs& dialogs);
+int OpenWebPage(std::string_view target, shell::Launcher& launcher, ui::Dialogs& dialogs,
+                ui::Clipboard* clipboard = nullptr);
 
 } // namespace lunavex

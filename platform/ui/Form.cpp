@@ -40,17 +40,25 @@ void Form::show(ShowMode mode)
     modal_ = mode == ShowMode::Modal;
     const bool wasHidden = !visible_;
     visible_ = true;
+    showing_ = wasHidden;
     changed.notify();
     if (wasHidden && onResize) onResize();
     if (!focused_) focusFirst();
     app_->activated(*this);
     if (onActivate) onActivate();
+    if (showing_) {
+        showing_ = false;
+        changed.notify();   // laid out: now the binding shows it
+    } else if (!wasHidden && visible_) {
+        raiseRequested.notify();
+    }
 }
 
 void Form::hide()
 {
     if (!visible_) return;
     visible_ = false;
+    showing_ = false;
     modal_ = false;
     changed.notify();
 }
@@ -60,6 +68,7 @@ void Form::unload()
     if (!loaded_) return;
     if (onUnload) onUnload();
     visible_ = false;
+    showing_ = false;
     modal_ = false;
     loaded_ = false;
     changed.notify();
@@ -213,6 +222,7 @@ void Form::userSetWindowState(WindowState s)
 
 void Form::userClose()
 {
+    if (onQueryUnload && !onQueryUnload()) return;
     unload();
 }
 

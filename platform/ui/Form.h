@@ -8,7 +8,10 @@
 // Life: load() runs onLoad once (show() loads first when needed).
 // show() makes the form visible, runs onResize when it was hidden, gives
 // the focus to the first control that can take it when none has it, then
-// runs onActivate. hide() only hides. unload() runs onUnload, hides the form
+// runs onActivate; the binding shows the window once all that is done, so
+// the window has its size and place when it first appears. show() of a form
+// already shown asks the binding to bring its window to the front
+// (raiseRequested). hide() only hides. unload() runs onUnload, hides the form
 // and marks it not loaded; the control values stay as they are (a form that
 // must forget its contents clears them in onUnload or onLoad). Changing the
 // size or the window state of a loaded form runs onResize. show() never
@@ -48,6 +51,9 @@ public:
     bool loaded() const { return loaded_; }
     bool visible() const { return visible_; }
     bool modal() const { return modal_; }
+    // True while show() lays out a hidden form (onResize, onActivate): the
+    // binding waits with the window until show() is done.
+    bool showing() const { return showing_; }
     void load();
     void show(ShowMode mode = ShowMode::Modeless);
     void hide();
@@ -68,6 +74,12 @@ public:
     void setWidth(int twips) { move(left_, top_, twips, height_); }
     void setHeight(int twips) { move(left_, top_, width_, twips); }
 
+    // True once the window has a place the user gave it (remembered from
+    // an earlier run): the program then leaves it there instead of placing
+    // it itself.
+    bool keepsPlace() const { return keepsPlace_; }
+    void setKeepsPlace(bool keep) { keepsPlace_ = keep; }
+
     // Unit of control positions and of the drawing surface.
     ScaleMode scaleMode() const { return scaleMode_; }
     void setScaleMode(ScaleMode m);
@@ -85,6 +97,9 @@ public:
     // work); headless it does nothing.
     void refresh() { refreshRequested.notify(); }
     Notifier refreshRequested;
+    // show() of a form already shown: the binding restores its window when
+    // minimised, raises it and makes it the active window.
+    Notifier raiseRequested;
 
     Surface& surface() { return surface_; }
     const Surface& surface() const { return surface_; }
@@ -113,8 +128,10 @@ public:
     void userResize(int widthTwips, int heightTwips);
     void userMove(int leftTwips, int topTwips);
     void userSetWindowState(WindowState s);
-    // The title-bar close box: unloads the form.
+    // The title-bar close box: unloads the form, unless onQueryUnload
+    // answers false (the user chose to stay).
     void userClose();
+    std::function<bool()> onQueryUnload;
     // The window became the active one.
     void userActivate();
 
@@ -133,6 +150,8 @@ private:
     bool loaded_ = false;
     bool visible_ = false;
     bool modal_ = false;
+    bool showing_ = false;
+    bool keepsPlace_ = false;
     WindowState windowState_ = WindowState::Normal;
     int left_ = 0;
     int top_ = 0;

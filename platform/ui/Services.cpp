@@ -4,7 +4,9 @@ namespace lunavex::ui {
 
 MsgBoxAnswer DefaultAnswerDialogs::msgBox(const std::string&, const std::string&, MsgBoxButtons buttons, MsgBoxIcon)
 {
-    return buttons == MsgBoxButtons::YesNo ? MsgBoxAnswer::Yes : MsgBoxAnswer::OK;
+    return buttons == MsgBoxButtons::YesNo               ? MsgBoxAnswer::Yes
+           : buttons == MsgBoxButtons::SaveDiscardCancel ? MsgBoxAnswer::Save
+                                                         : MsgBoxAnswer::OK;
 }
 
 } // namespace lunavex::ui

@@ -12,16 +12,19 @@ namespace lunavex::ui {
 
 class Timer;
 
-enum class MsgBoxButtons { OK, OKCancel, YesNo };
+// SaveDiscardCancel: "Save…", "Discard", "Cancel" (the question before
+// data would be lost). OKCopyAddress: "OK" and "Copy address" (a web
+// address that could not be opened).
+enum class MsgBoxButtons { OK, OKCancel, YesNo, SaveDiscardCancel, OKCopyAddress };
 enum class MsgBoxIcon { None, Exclamation, Question, Information, Critical };
-enum class MsgBoxAnswer { OK, Cancel, Yes, No };
+enum class MsgBoxAnswer { OK, Cancel, Yes, No, Save, Discard, CopyAddress };
 
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // Shows a modal message box and returns the button the user pressed.
-    // Closing the box without a button counts as Cancel (OKCancel), No
-    // (YesNo) or OK (OK).
+    // Closing the box without a button counts as Cancel (OKCancel,
+    // SaveDiscardCancel), No (YesNo) or OK (OK, OKCopyAddress).
     virtual MsgBoxAnswer msgBox(const std::string& text, const std::string& title,
                                 MsgBoxButtons buttons, MsgBoxIcon icon) = 0;
 };
@@ -45,7 +48,7 @@ public:
 };
 
 // Message boxes nobody sees: every box is answered with its first button
-// (OK, OK, Yes).
+// (OK, OK, Yes, Save).
 class DefaultAnswerDialogs : public Dialogs {
 public:
     MsgBoxAnswer msgBox(const std::string& text, const std::string& title,

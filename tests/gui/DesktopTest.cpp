@@ -169,14 +169,15 @@ TEST_F(Desktop, WebLinksOpenFromTheKeyboard)
     QTest::keyClick(home, Qt::Key_Space);
     QTest::keyClick(W(form->lblOnlineDocumentation), Qt::Key_Enter);
     ASSERT_EQ(launcher.calls().size(), 3u);
-    EXPECT_EQ(launcher.calls()[0].argument, "https://quorin.example/");
-    EXPECT_EQ(launcher.calls()[1].argument, "https://quorin.example/");
-    EXPECT_EQ(launcher.calls()[2].argument, "https://quorin.example/lunavex/manual.html");
+    EXPECT_EQ(launcher.calls()[0].argument, "https://www.quorinsystems.com/lunavex/");
+    EXPECT_EQ(launcher.calls()[1].argument, "https://www.quorinsystems.com/lunavex/");
+    EXPECT_EQ(launcher.calls()[2].argument, "https://www.quorinsystems.com/lunavex/manual.html");
     // A failing opener: the message with its second paragraph.
     launcher.queueResult({shell::LaunchResult::Status::SpawnFailed, ENOMEM});
     QTest::keyClick(home, Qt::Key_Return);
     ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_EQ(dialogs.boxes()[0].text, "Error launching web browser, error code = 8.\r\n\r\nOut of memory.");
+    EXPECT_EQ(dialogs.boxes()[0].text, "Lunavex could not open this address in a web browser:\r\n\r\n"
+                                       "https://www.quorinsystems.com/lunavex/\r\n\r\nOut of memory.");
 }
 
 TEST_F(Desktop, TimeLineClickLeavesJulianDatesAloneAndTheCursorAtTheEnd)

@@ -122,7 +122,7 @@ TEST_F(LogWindows, LogTwoResultsViewAndPasteThroughQt)
     const QString pasted = QGuiApplication::clipboard()->text();
     EXPECT_EQ(pasted.toStdString(), WithPlatformLineEnds(session.log.text));
     EXPECT_FALSE(pasted.contains(QChar('\r')));
-    EXPECT_TRUE(pasted.startsWith(QStringLiteral("Lunavex 1.02\nhttps://quorin.example/\n\nNow\n")));
+    EXPECT_TRUE(pasted.startsWith(QStringLiteral("Lunavex 1.02\nhttps://www.quorinsystems.com/lunavex/\n\nNow\n")));
 
     // The main window stays usable with the viewer open.
     EXPECT_TRUE(window->widgetFor(f.cmdMove)->isEnabled());

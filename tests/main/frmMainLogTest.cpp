@@ -16,7 +16,7 @@ using namespace lunavex::testing;
 
 namespace {
 
-const std::string Header = "Lunavex 1.02\r\nhttps://quorin.example/\r\n\r\n";
+const std::string Header = "Lunavex 1.02\r\nhttps://www.quorinsystems.com/lunavex/\r\n\r\n";
 
 // The lines of text (split at CR LF).
 std::vector<std::string> Lines(const std::string& text)

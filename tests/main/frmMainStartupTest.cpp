@@ -183,15 +183,16 @@ TEST_F(MainFixture, WebLabelsOpenTheMakersPages)
     f.lblOnlineDocumentation.userClick();
     ASSERT_EQ(launcher.calls().size(), 2u);
     EXPECT_EQ(launcher.calls()[0].program, "xdg-open");
-    EXPECT_EQ(launcher.calls()[0].argument, "https://quorin.example/");
-    EXPECT_EQ(launcher.calls()[1].argument, "https://quorin.example/lunavex/manual.html");
+    EXPECT_EQ(launcher.calls()[0].argument, "https://www.quorinsystems.com/lunavex/");
+    EXPECT_EQ(launcher.calls()[1].argument, "https://www.quorinsystems.com/lunavex/manual.html");
     EXPECT_TRUE(dialogs.boxes().empty());
     EXPECT_FALSE(f.lblQuorinSystems.toolTip().empty());
     // A failing opener is reported, not hidden.
     launcher.queueResult({shell::LaunchResult::Status::Exited, 3});
     f.lblQuorinSystems.userClick();
     ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_EQ(dialogs.boxes()[0].title, "Cannot launch web browser");
-    EXPECT_EQ(dialogs.boxes()[0].text, "Error launching web browser, error code = 31.\r\n\r\n"
-                                       "File extension '' is not associated with any application program.");
+    EXPECT_EQ(dialogs.boxes()[0].title, "Cannot open the web page");
+    EXPECT_EQ(dialogs.boxes()[0].text, "Lunavex could not open this address in a web browser:\r\n\r\n"
+                                       "https://www.quorinsystems.com/lunavex/\r\n\r\n"
+                                       "No program on this computer is set to open web pages.");
 }

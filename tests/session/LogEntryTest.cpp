@@ -34,7 +34,7 @@ public:
     void LogCleared() override { ++cleared; }
 };
 
-const std::string Header = "Lunavex 1.02\r\nhttps://quorin.example/\r\n\r\n";
+const std::string Header = "Lunavex 1.02\r\nhttps://www.quorinsystems.com/lunavex/\r\n\r\n";
 const std::string Result = "2001-12-31 CE 15:55 (local = GMT)";
 
 class LogEntries : public ::testing::Test {

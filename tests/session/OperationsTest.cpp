@@ -192,7 +192,7 @@ TEST_F(Operations, LogEntriesWithLoggingOnAndLogThisResult)
     // "Log this result" writes the held-back entry even with logging off.
     LogThisResult(session, services);
     const std::string first = session.log.text;
-    EXPECT_EQ(first.rfind("Lunavex 1.02\r\nhttps://quorin.example/\r\n\r\nNow\r\n2000-01-01 CE 12:00 (local = GMT)\r\n", 0), 0u)
+    EXPECT_EQ(first.rfind("Lunavex 1.02\r\nhttps://www.quorinsystems.com/lunavex/\r\n\r\nNow\r\n2000-01-01 CE 12:00 (local = GMT)\r\n", 0), 0u)
         << first;
     // Every calendar but the entry calendar (CE), each cut before its tag.
     EXPECT_NE(first.find("\r\nJC=1999-12-19  ARC=4697-11-25  VK=86-39-12-25  LLT=103-10-09-1  DVG=1-94-08-25  "

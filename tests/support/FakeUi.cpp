@@ -9,7 +9,9 @@ namespace lunavex::ui {
 MsgBoxAnswer FakeDialogs::msgBox(const std::string& text, const std::string& title,
                                  MsgBoxButtons buttons, MsgBoxIcon icon)
 {
-    MsgBoxAnswer answer = buttons == MsgBoxButtons::YesNo ? MsgBoxAnswer::Yes : MsgBoxAnswer::OK;
+    MsgBoxAnswer answer = buttons == MsgBoxButtons::YesNo               ? MsgBoxAnswer::Yes
+                          : buttons == MsgBoxButtons::SaveDiscardCancel ? MsgBoxAnswer::Save
+                                                                        : MsgBoxAnswer::OK;
     Box box{text, title, buttons, icon, answer};
     std::optional<MsgBoxAnswer> chosen;
     if (responder) chosen = responder(box);

@@ -42,24 +42,22 @@ TEST(OpenWebPage, EachFailureCodeShowsItsMessage)
         const char* target;
         LaunchResult result;   // what the fake xdg-open answers
         int code;
-        const char* text;      // "" for no message box
+        const char* reason;    // the second paragraph; nullptr for no message box
     };
     const Case cases[] = {
-        {"https://quorin.example/lunavex/manual.html", {LaunchResult::Status::Exited, 0}, shell::kShellExecuteOk, ""},
-        {"https://quorin.example/", {LaunchResult::Status::StillRunning, 0}, shell::kShellExecuteOk, ""},
-        // No program to open it: the target's extension in the second paragraph.
-        {"https://quorin.example/lunavex/manual.HTML", {LaunchResult::Status::SpawnFailed, ENOENT}, 31,
-         "Error launching web browser, error code = 31.\r\n\r\n"
-         "File extension 'html' is not associated with any application program."},
-        {"https://quorin.example/", {LaunchResult::Status::Exited, 3}, 31,
-         "Error launching web browser, error code = 31.\r\n\r\n"
-         "File extension '' is not associated with any application program."},
-        {"https://quorin.example/", {LaunchResult::Status::SpawnFailed, ENOMEM}, 8,
-         "Error launching web browser, error code = 8.\r\n\r\nOut of memory."},
-        {"https://quorin.example/", {LaunchResult::Status::Exited, 2}, 2,
-         "Error launching web browser, error code = 2.\r\n\r\nPlease try once more."},
-        // Any other code: the first line alone.
-        {"https://quorin.example/", {LaunchResult::Status::Exited, 5}, 5, "Error launching web browser, error code = 5."},
+        {"https://www.quorinsystems.com/lunavex/manual.html", {LaunchResult::Status::Exited, 0}, shell::kShellExecuteOk,
+         nullptr},
+        {"https://www.quorinsystems.com/lunavex/", {LaunchResult::Status::StillRunning, 0}, shell::kShellExecuteOk,
+         nullptr},
+        // No program to open it.
+        {"https://www.quorinsystems.com/lunavex/manual.HTML", {LaunchResult::Status::SpawnFailed, ENOENT}, 31,
+         "No program on this computer is set to open web pages."},
+        {"https://www.quorinsystems.com/lunavex/", {LaunchResult::Status::Exited, 3}, 31,
+         "No program on this computer is set to open web pages."},
+        {"https://www.quorinsystems.com/lunavex/", {LaunchResult::Status::SpawnFailed, ENOMEM}, 8, "Out of memory."},
+        {"https://www.quorinsystems.com/lunavex/", {LaunchResult::Status::Exited, 2}, 2, "Please try once more."},
+        {"https://www.quorinsystems.com/lunavex/", {LaunchResult::Status::Exited, 5}, 5,
+         "The web-page opener ended with code 5."},
     };
     for (const Case& c : cases) {
         shell::FakeLauncher launcher;
@@ -69,16 +67,35 @@ TEST(OpenWebPage, EachFailureCodeShowsItsMessage)
         ASSERT_EQ(launcher.calls().size(), 1u);
         EXPECT_EQ(launcher.calls()[0].program, "xdg-open");
         EXPECT_EQ(launcher.calls()[0].argument, c.target);
-        if (*c.text == '\0') {
+        if (!c.reason) {
             EXPECT_TRUE(dialogs.boxes().empty()) << c.target;
             continue;
         }
         ASSERT_EQ(dialogs.boxes().size(), 1u) << c.code;
         const auto& box = dialogs.boxes()[0];
-        EXPECT_EQ(box.text, c.text);
-        EXPECT_EQ(box.title, "Cannot launch web browser");
-        EXPECT_EQ(box.buttons, ui::MsgBoxButtons::OK);
+        // The address alone in the first paragraph: no code, no "File extension".
+        const std::string first = "Lunavex could not open this address in a web browser:\r\n\r\n" +
+                                  std::string(c.target) + "\r\n\r\n";
+        EXPECT_EQ(box.text, first + c.reason);
+        EXPECT_EQ(box.text.find("File extension"), std::string::npos);
+        EXPECT_EQ(box.title, "Cannot open the web page");
+        EXPECT_EQ(box.buttons, ui::MsgBoxButtons::OKCopyAddress);
         EXPECT_EQ(box.icon, ui::MsgBoxIcon::Exclamation);
+    }
+}
+
+TEST(OpenWebPage, CopyAddressPutsTheAddressOnTheClipboard)
+{
+    for (const ui::MsgBoxAnswer answer : {ui::MsgBoxAnswer::CopyAddress, ui::MsgBoxAnswer::OK}) {
+        shell::FakeLauncher launcher;
+        ui::FakeDialogs dialogs;
+        ui::MemoryClipboard clipboard;
+        clipboard.setText("before");
+        launcher.queueResult({LaunchResult::Status::SpawnFailed, ENOENT});
+        dialogs.queueAnswer(answer);
+        EXPECT_EQ(OpenWebPage("https://www.quorinsystems.com/lunavex/", launcher, dialogs, &clipboard), 31);
+        EXPECT_EQ(clipboard.text(), answer == ui::MsgBoxAnswer::CopyAddress ? "https://www.quorinsystems.com/lunavex/"
+                                                                             : "before");
     }
 }
 
@@ -89,5 +106,6 @@ TEST(OpenWebPage, AnUnusableTargetStartsNothing)
     EXPECT_EQ(OpenWebPage("--version", launcher, dialogs), 2);
     EXPECT_TRUE(launcher.calls().empty());
     ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_EQ(dialogs.boxes()[0].text, "Error launching web browser, error code = 2.\r\n\r\nPlease try once more.");
+    EXPECT_EQ(dialogs.boxes()[0].text,
+              "Lunavex could not open this address in a web browser:\r\n\r\n--version\r\n\r\nPlease try once more.");
 }
