@@ -23,8 +23,10 @@ void frmMain::cboMonthCalendar_Click()
 
 void frmMain::cmdDisplayCalendar_Click()
 {
-    // The main window stays where the user has it: the page opens level
-    // with it at the screen's right edge.
+    // The main window goes to the top left (its frame's corner, so the title
+    // bar stays on the screen) and the page opens level with it at the
+    // screen's right edge. A second click finds it there and moves nothing.
+    move(0, 400);
     frmCalendar& calendar = calendarWindow_;
     const int32_t n = LunationOf(session_.instant);
     calendar.lngLunationNumber = n;

@@ -96,9 +96,13 @@ TEST_F(WindowFaults, TheLunationPageHasItsSizeWhenItFirstAppears)
 TEST_F(WindowFaults, TheLunationPageStaysWhereItIsWhenClicked)
 {
     Open();
-    const QPoint mainBefore = main().pos();
+    // The main window's frame goes to (0, 400 twips) once; a second click
+    // finds it there and moves nothing.
     Click(W(form->cmdDisplayCalendar));
-    EXPECT_EQ(main().pos(), mainBefore) << "the main window moved";
+    const QPoint mainPlaced(0, 400 / form->app().twipsPerPixel());
+    EXPECT_EQ(main().pos(), mainPlaced);
+    Click(W(form->cmdDisplayCalendar));
+    EXPECT_EQ(main().pos(), mainPlaced) << "the main window moved again";
     const QPoint pageBefore = desktop->calendar.pos();
     // The user moves the page; "next" (which activates it) leaves it there.
     desktop->calendar.move(pageBefore + QPoint(-40, 30));

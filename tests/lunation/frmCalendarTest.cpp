@@ -81,9 +81,8 @@ TEST_F(CalendarWindow, OpensAtTheLunationOfTheInstantWithEveryPicture)
     });
     frmCalendar& c = Open(MonthCalendarARC);
     EXPECT_EQ(events, (std::vector<std::string>{"waiting shown", "picture", "waiting hidden"}));
-    // The main window stays where it was (it is not moved under the user's hand).
-    EXPECT_EQ(form->left(), 100);
-    EXPECT_EQ(form->top(), 100);
+    EXPECT_EQ(form->left(), 0);
+    EXPECT_EQ(form->top(), 400);
     EXPECT_TRUE(c.visible());
     EXPECT_TRUE(c.blnFormLoaded);
     EXPECT_FALSE(form->LoadingWindow().visible());
@@ -264,8 +263,8 @@ TEST_F(CalendarWindow, PlacedAtTheRightEdgeAndKeptOnScreen)
         int screenWidth, screenHeight;
         int left, top;   // pixels
     };
-    // Level with the main window, which stays at top 100 twips (6 pixels).
-    for (const Case& k : {Case{1920, 1080, 1920 - 920, 100 / tpp}, Case{800, 600, 0, 0}, Case{1024, 640, 104, 0}}) {
+    // The main window moves to top 400 twips (26 pixels).
+    for (const Case& k : {Case{1920, 1080, 1920 - 920, 400 / tpp}, Case{800, 600, 0, 0}, Case{1024, 640, 104, 0}}) {
         c.ScreenWidthPixels = k.screenWidth;
         c.ScreenHeightPixels = k.screenHeight;
         Open(MonthCalendarARC);
