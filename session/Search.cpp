@@ -32,18 +32,9 @@ std::string Lower(std::string text)
     return text;
 }
 
-std::string TargetText(int16_t targetIndex)
+std::string TargetText(SearchTarget target)
 {
-    const std::vector<ListEntry> entries = TargetEntries();
-    if (targetIndex < 0 || targetIndex >= static_cast<int16_t>(entries.size()))
-        return {};
-    return entries[static_cast<size_t>(targetIndex)].text;
-}
-
-bool IsSeparator(int16_t targetIndex)
-{
-    return targetIndex < 0 || targetIndex >= TargetCount || targetIndex == TargetSeparator1Index ||
-           targetIndex == TargetSeparator2Index;
+    return std::string(SearchTargetName(target));
 }
 
 bool InRange(double ajd)
@@ -59,20 +50,20 @@ void ShowBox(const SessionServices& services, const std::string& text, const std
 
 using Found = SearchHit;
 
-Found RangeEnd(int16_t targetIndex, bool previous)
+Found RangeEnd(SearchTarget target, bool previous)
 {
     Found f;
     f.status = SearchStatus::RangeEnd;
-    f.message = SearchRangeEndMessage(targetIndex, previous);
+    f.message = SearchRangeEndMessage(target, previous);
     return f;
 }
 
-// Phases (targets 0..4) from lunation n and phase p reached at the instant.
-Found FindPhase(int16_t targetIndex, bool previous, int32_t n, int16_t p, bool exact)
+// The phases and "Quarter" from lunation n and phase p reached at the instant.
+Found FindPhase(SearchTarget target, bool previous, int32_t n, int16_t p, bool exact)
 {
     int16_t t;
-    if (targetIndex < TargetQuarterIndex) {
-        t = static_cast<int16_t>(TargetEntries()[static_cast<size_t>(targetIndex)].itemData);
+    if (target != SearchTarget::Quarter) {
+        t = PhaseOfTarget(target);
         if (!previous) {
             if (p >= t)
                 ++n;
@@ -99,17 +90,19 @@ Found FindPhase(int16_t targetIndex, bool previous, int32_t n, int16_t p, bool e
     f.phase = t;
     f.ajd = SyzygyUT(n, t, f.record);
     if (!InRange(f.ajd))
-        return RangeEnd(targetIndex, previous);
+        return RangeEnd(target, previous);
     return f;
 }
 
-// Eclipses (targets 6..12): the first syzygy of the target's types from
+// Eclipses (the kinds Eclipse .. AnnularSolarEclipse): the first syzygy of the target's types from
 // lunation n and phase p reached at the instant, other than the one the
 // memory holds.
-Found FindEclipse(int16_t targetIndex, bool previous, int32_t n, int16_t p, const SearchMemory& memory)
+Found FindEclipse(SearchTarget target, bool previous, int32_t n, int16_t p, const SearchMemory& memory)
 {
+    const bool lunarOnly = target == SearchTarget::LunarEclipse || target == SearchTarget::TotalLunarEclipse ||
+                           target == SearchTarget::UmbralLunarEclipse;
     int16_t t;
-    if (targetIndex == TargetEclipseIndex) {
+    if (target == SearchTarget::Eclipse) {
         const bool waxing = p == kPhaseNewMoon || p == kPhaseFirstQuarter;
         if (!previous) {
             t = waxing ? kPhaseFullMoon : kPhaseNewMoon;
@@ -118,7 +111,7 @@ Found FindEclipse(int16_t targetIndex, bool previous, int32_t n, int16_t p, cons
         } else {
             t = waxing ? kPhaseNewMoon : kPhaseFullMoon;
         }
-    } else if (targetIndex < TargetSolarEclipseIndex) {
+    } else if (lunarOnly) {
         t = kPhaseFullMoon;
         if (!previous && (p == kPhaseFullMoon || p == kPhaseLastQuarter))
             ++n;
@@ -136,12 +129,12 @@ Found FindEclipse(int16_t targetIndex, bool previous, int32_t n, int16_t p, cons
         // The walk ends where the syzygies leave the supported range.
         const double syzygyUT = SyzygyUT(n, t, f.record);
         if (previous ? syzygyUT < EarliestAjdValue : syzygyUT > LatestAjdValue)
-            return RangeEnd(targetIndex, previous);
+            return RangeEnd(target, previous);
         const auto type = static_cast<int16_t>(f.record.type);
-        if (type > 0 && EclipseTypeMatchesTarget(targetIndex, type) &&
+        if (type > 0 && EclipseTypeMatchesTarget(target, type) &&
             !(n == memory.lunation && t == memory.phase))
             break;
-        if (targetIndex == TargetEclipseIndex) {
+        if (target == SearchTarget::Eclipse) {
             if (!previous) {
                 if (t == kPhaseFullMoon) {
                     t = kPhaseNewMoon;
@@ -163,7 +156,7 @@ Found FindEclipse(int16_t targetIndex, bool previous, int32_t n, int16_t p, cons
     f.phase = t;
     f.ajd = UtOfTT(f.record.maxEclipseTT);
     if (!InRange(f.ajd))
-        return RangeEnd(targetIndex, previous);
+        return RangeEnd(target, previous);
     return f;
 }
 
@@ -231,7 +224,7 @@ Found FindSameSaros(const Session& s, bool previous, double ajd)
     f.phase = t;
     const double syzygyUT = SyzygyUT(f.lunation, f.phase, f.record);
     if (!InRange(syzygyUT))
-        return RangeEnd(TargetSameSarosIndex, previous);
+        return RangeEnd(SearchTarget::SameSaros, previous);
     if (f.record.type <= 0 || f.record.saros != shown.saros) {
         f.status = SearchStatus::SarosEnd;
         f.message = SarosEndMessage(lunar, shown.saros, previous);
@@ -239,7 +232,7 @@ Found FindSameSaros(const Session& s, bool previous, double ajd)
     }
     f.ajd = UtOfTT(f.record.maxEclipseTT);
     if (!InRange(f.ajd))
-        return RangeEnd(TargetSameSarosIndex, previous);
+        return RangeEnd(SearchTarget::SameSaros, previous);
     return f;
 }
 
@@ -253,7 +246,7 @@ Found FindCoincidence(const Session& s, bool previous, double ajd)
     const auto lastDay = static_cast<int32_t>(std::floor(AjdToCjd(s, LatestAjdValue) - 0.5));
     const std::optional<int32_t> d = FindCoincidenceDay(day, previous, firstDay, lastDay);
     if (!d)
-        return RangeEnd(TargetCoincidenceIndex, previous);
+        return RangeEnd(SearchTarget::Coincidence, previous);
     Found f;
     f.ajd = CjdToAjd(s, *d + 0.5);
     return f;
@@ -281,7 +274,7 @@ SearchResult Refuse(SearchResult r, SearchStatus status, std::string message)
 
 } // namespace
 
-SearchHit FindSearchTarget(const Session& s, int16_t target, bool previous, double from)
+SearchHit FindSearchTarget(const Session& s, SearchTarget target, bool previous, double from)
 {
     const int32_t n = LunationOf(from);
     bool exact = false;
@@ -290,11 +283,11 @@ SearchHit FindSearchTarget(const Session& s, int16_t target, bool previous, doub
     if (p < 0) {
         hit.status = SearchStatus::PhaseError;
         hit.message = "Error" + std::to_string(p) + " when calling GetPhase() in cmdSearch_Click().";
-    } else if (target <= TargetQuarterIndex) {
+    } else if (IsPhaseTarget(target)) {
         hit = FindPhase(target, previous, n, p, exact);
-    } else if (target == TargetSameSarosIndex) {
+    } else if (target == SearchTarget::SameSaros) {
         hit = FindSameSaros(s, previous, from);
-    } else if (target == TargetCoincidenceIndex) {
+    } else if (target == SearchTarget::Coincidence) {
         hit = FindCoincidence(s, previous, from);
     } else {
         hit = FindEclipse(target, previous, n, p, s.search);
@@ -303,14 +296,14 @@ SearchHit FindSearchTarget(const Session& s, int16_t target, bool previous, doub
     return hit;
 }
 
-std::string SearchHeading(int16_t targetIndex, bool previous)
+std::string SearchHeading(SearchTarget target, bool previous)
 {
-    return std::string("Search for") + (previous ? " previous" : " next") + " " + Lower(TargetText(targetIndex)) + ".";
+    return std::string("Search for") + (previous ? " previous" : " next") + " " + Lower(TargetText(target)) + ".";
 }
 
-std::string SearchRangeEndMessage(int16_t targetIndex, bool previous)
+std::string SearchRangeEndMessage(SearchTarget target, bool previous)
 {
-    const std::string what = Lower(TargetText(targetIndex));
+    const std::string what = Lower(TargetText(target));
     if (previous)
         return "No earlier " + what + " found: the search reached -3200-01-01 CE, the start of the supported range.";
     return "No later " + what + " found: the search reached 6000-01-01 CE, the end of the supported range.";
@@ -326,16 +319,16 @@ std::string SarosEndMessage(bool lunar, int32_t saros, bool previous)
            ": the series has no later eclipse.";
 }
 
-bool EclipseTypeMatchesTarget(int16_t targetIndex, int16_t type)
+bool EclipseTypeMatchesTarget(SearchTarget target, int16_t type)
 {
-    switch (targetIndex) {
-    case 6: return type >= 1 && type <= 10;
-    case 7: return type >= 8 && type <= 10;
-    case 8: return type == 10;
-    case 9: return type == 9 || type == 10;
-    case 10: return type >= 1 && type <= 7;
-    case 11: return type == 3 || type == 4 || type == 6 || type == 7;
-    case 12: return type == 2 || type == 5 || type == 6 || type == 7;
+    switch (target) {
+    case SearchTarget::Eclipse: return type >= 1 && type <= 10;
+    case SearchTarget::LunarEclipse: return type >= 8 && type <= 10;
+    case SearchTarget::TotalLunarEclipse: return type == 10;
+    case SearchTarget::UmbralLunarEclipse: return type == 9 || type == 10;
+    case SearchTarget::SolarEclipse: return type >= 1 && type <= 7;
+    case SearchTarget::TotalSolarEclipse: return type == 3 || type == 4 || type == 6 || type == 7;
+    case SearchTarget::AnnularSolarEclipse: return type == 2 || type == 5 || type == 6 || type == 7;
     default: return false;
     }
 }
@@ -343,7 +336,7 @@ bool EclipseTypeMatchesTarget(int16_t targetIndex, int16_t type)
 SearchResult Search(Session& s, const SessionServices& services)
 {
     SearchResult result;
-    const int16_t target = s.TargetIndex;
+    const TargetChoice choice = s.Target;
     const bool previous = s.SearchPrevious;
 
     // The entry box: a date typed there is where the search starts.
@@ -364,18 +357,19 @@ SearchResult Search(Session& s, const SessionServices& services)
             from = typed;
     }
 
-    // A target, not a separator.
-    if (IsSeparator(target)) {
+    // A target, not a separator row.
+    if (!choice) {
         const std::string message = "Please specify target for search.";
         ShowBox(services, message, "Search", ui::MsgBoxIcon::Exclamation);
         return Refuse(result, SearchStatus::NoTarget, message);
     }
+    const SearchTarget target = *choice;
 
     // Whether an eclipse is shown, the heading; the same saros series
     // needs an eclipse shown.
     const bool eclipseShown = !s.shown.eclipseReport.empty();
     result.heading = SearchHeading(target, previous);
-    if (target == TargetSameSarosIndex && !eclipseShown) {
+    if (target == SearchTarget::SameSaros && !eclipseShown) {
         ClearForSearch(s, services);
         const std::string message = "Eclipse date must be displayed in order to search for the next or previous "
                                     "eclipse in the same saros series.";
@@ -384,7 +378,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     }
 
     // The walk; "Searching ..." while it runs over lunations or months.
-    const bool walks = target > TargetQuarterIndex;
+    const bool walks = !IsPhaseTarget(target);
     if (walks)
         services.view->ShowSearching(true);
     const Found found = FindSearchTarget(s, target, previous, from);
@@ -415,7 +409,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     s.blnExact = found.exact;
     s.instant.jd = found.ajd;
     result.ajd = found.ajd;
-    if (target != TargetCoincidenceIndex) {
+    if (target != SearchTarget::Coincidence) {
         result.eclipseType = static_cast<int16_t>(found.record.type);
         if (result.eclipseType > 0)
             result.saros = found.record.saros;
@@ -436,7 +430,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     InstantChange change;
     change.heading = result.heading;
     change.eclipseType = result.eclipseType;
-    change.eclipseText = target > TargetSeparator1Index ? result.reportText : std::string();
+    change.eclipseText = IsPhaseTarget(target) ? std::string() : result.reportText;
     change.copyToEntry = true;
     result.historyText = ShowNewInstant(s, services, change);
     result.status = SearchStatus::Found;

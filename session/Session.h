@@ -122,7 +122,7 @@ struct Session {
     bool MoveBack = false;
     bool Repeatedly = false;
     int16_t RefreshPeriodIndex = RefreshPeriodDefaultIndex;
-    int16_t TargetIndex = TargetDefaultIndex;
+    TargetChoice Target = DefaultSearchTarget;   // none: a separator row chosen
     bool SearchPrevious = false;
     int16_t MonthCalendarIndex = MonthCalendarDefaultIndex;
     bool blnLogResults = false;

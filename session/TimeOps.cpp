@@ -53,8 +53,8 @@ void Now(Session& s, const SessionServices& services)
 
     if (services.timer)
         services.timer->StartClock(ClockPeriodSecondsValue);
-    if (s.TargetIndex == TargetSameSarosIndex) {
-        s.TargetIndex = TargetEclipseIndex;   // no eclipse is shown any more
+    if (s.Target == SearchTarget::SameSaros) {
+        s.Target = SearchTarget::Eclipse;   // no eclipse is shown any more
         services.view->ShowChoices(s);
     }
     services.view->EnableSaveState();

@@ -195,7 +195,7 @@ TEST_F(MainFixture, NowAndTheClockTick)
     // "Now" during a run stops it, empties the boxes and resets the target.
     f.txbDate.setText("2001-12-31 CE");
     f.txbPlusMinus.setText("5");
-    f.cboTarget.setListIndex(TargetSameSarosIndex);
+    f.cboTarget.setListIndex(ListRowOfTarget(SearchTarget::SameSaros));
     session.search.lunation = 12;
     f.cmdSaveState.setEnabled(false);
     f.cmdNow.userClick();
@@ -205,7 +205,7 @@ TEST_F(MainFixture, NowAndTheClockTick)
     EXPECT_TRUE(f.picCheck.visible());
     EXPECT_EQ(f.txbDate.text(), "");
     EXPECT_EQ(f.txbPlusMinus.text(), "");
-    EXPECT_EQ(f.cboTarget.listIndex(), TargetEclipseIndex);
+    EXPECT_EQ(f.cboTarget.listIndex(), ListRowOfTarget(SearchTarget::Eclipse));
     EXPECT_EQ(session.search.lunation, NoSearchMemory);
     EXPECT_TRUE(f.cmdSaveState.enabled());
     EXPECT_EQ(LastLogHeading(), "Now");
