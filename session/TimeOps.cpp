@@ -65,10 +65,8 @@ void ClockTick(Session& s, const SessionServices& services)
 {
     if (s.ClockRunning)
         ShowPresent(s, services);
-    else if (s.Repeating) {
-        s.StepDue = true;
-        RunMovePass(s, services);   // the step the clock asked for
-    }
+    else if (s.Repeating)
+        RunMovePassWithStepDue(s, services);   // the step the clock asked for
 }
 
 void ChangeTimeZone(Session& s, const SessionServices& services, int16_t zoneIndex)
