@@ -178,7 +178,7 @@ void timeSyzygyUT(benchmark::State& state, int16_t phase)
     int32_t lunation = 330;
     for (auto _ : state) {
         benchmark::DoNotOptimize(lunation);
-        benchmark::DoNotOptimize(SyzygyUT(lunation, phase, info));
+        benchmark::DoNotOptimize(SyzygyUT(lunation, phase, info).jd);
     }
 }
 
@@ -193,7 +193,7 @@ void BM_LunationOf(benchmark::State& state)
     double t = 2461381.3;
     for (auto _ : state) {
         benchmark::DoNotOptimize(t);
-        benchmark::DoNotOptimize(LunationOf(t));
+        benchmark::DoNotOptimize(LunationOf(InstantUT{t}));
     }
 }
 BENCHMARK(BM_LunationOf)->Unit(benchmark::kMicrosecond);

@@ -69,7 +69,7 @@ void BM_PhaseFind(benchmark::State& state)
     size_t i = 0;
     for (auto _ : state) {
         ++i;
-        benchmark::DoNotOptimize(FindSearchTarget(b.session, SearchTarget::FullMoon, (i & 1) != 0, instants[i & 1023]).ajd);
+        benchmark::DoNotOptimize(FindSearchTarget(b.session, SearchTarget::FullMoon, (i & 1) != 0, InstantUT{instants[i & 1023]}).ajd);
     }
 }
 BENCHMARK(BM_PhaseFind);

@@ -88,7 +88,7 @@ Found FindPhase(SearchTarget target, bool previous, int32_t n, int16_t p, bool e
     Found f;
     f.lunation = n;
     f.phase = t;
-    f.ajd = SyzygyUT(n, t, f.record);
+    f.ajd = SyzygyUT(n, t, f.record).jd;
     if (!InRange(f.ajd))
         return RangeEnd(target, previous);
     return f;
@@ -127,7 +127,7 @@ Found FindEclipse(SearchTarget target, bool previous, int32_t n, int16_t p, cons
     f.eclipse = true;
     for (;;) {
         // The walk ends where the syzygies leave the supported range.
-        const double syzygyUT = SyzygyUT(n, t, f.record);
+        const double syzygyUT = SyzygyUT(n, t, f.record).jd;
         if (previous ? syzygyUT < EarliestAjdValue : syzygyUT > LatestAjdValue)
             return RangeEnd(target, previous);
         const auto type = static_cast<int16_t>(f.record.type);
@@ -154,7 +154,7 @@ Found FindEclipse(SearchTarget target, bool previous, int32_t n, int16_t p, cons
     }
     f.lunation = n;
     f.phase = t;
-    f.ajd = UtOfTT(f.record.maxEclipseTT);
+    f.ajd = UtOf(InstantTT{f.record.maxEclipseTT}).jd;
     if (!InRange(f.ajd))
         return RangeEnd(target, previous);
     return f;
@@ -163,9 +163,9 @@ Found FindEclipse(SearchTarget target, bool previous, int32_t n, int16_t p, cons
 // The eclipse whose greatest eclipse is shown: the syzygy next to the
 // instant whose eclipse's greatest phase lies nearest to it (within a
 // day). false when there is none.
-bool DisplayedEclipse(double ajd, int32_t& lunation, int16_t& phase, EclipseInfo& record)
+bool DisplayedEclipse(InstantUT at, int32_t& lunation, int16_t& phase, EclipseInfo& record)
 {
-    const int32_t n0 = LunationOf(ajd);
+    const int32_t n0 = LunationOf(at);
     double best = 1.0;
     bool found = false;
     const std::pair<int32_t, int16_t> candidates[] = {
@@ -175,7 +175,7 @@ bool DisplayedEclipse(double ajd, int32_t& lunation, int16_t& phase, EclipseInfo
         SyzygyTT(n, t, info);
         if (info.type <= 0)
             continue;
-        const double distance = std::fabs(UtOfTT(info.maxEclipseTT) - ajd);
+        const double distance = std::fabs(UtOf(InstantTT{info.maxEclipseTT}).jd - at.jd);
         if (distance < best) {
             best = distance;
             lunation = n;
@@ -190,7 +190,7 @@ bool DisplayedEclipse(double ajd, int32_t& lunation, int16_t& phase, EclipseInfo
 // The eclipse whose report is shown (a search or a history pick recorded
 // it with the report); else the one whose greatest eclipse is at the
 // instant (DisplayedEclipse). false when there is none.
-bool ReportedEclipse(const Session& s, double ajd, int32_t& lunation, int16_t& phase, EclipseInfo& record)
+bool ReportedEclipse(const Session& s, InstantUT at, int32_t& lunation, int16_t& phase, EclipseInfo& record)
 {
     const ShownEclipse& shown = s.shown.reportEclipse;
     if (!s.shown.eclipseReport.empty() && shown.report == s.shown.eclipseReport) {
@@ -203,18 +203,18 @@ bool ReportedEclipse(const Session& s, double ajd, int32_t& lunation, int16_t& p
             return true;
         }
     }
-    return DisplayedEclipse(ajd, lunation, phase, record);
+    return DisplayedEclipse(at, lunation, phase, record);
 }
 
 // The same saros series: the syzygy one saros (223 lunations) away from the
 // eclipse shown, which must be an eclipse of the same series number.
-Found FindSameSaros(const Session& s, bool previous, double ajd)
+Found FindSameSaros(const Session& s, bool previous, InstantUT at)
 {
     Found f;
     int32_t n = 0;
     int16_t t = 0;
     EclipseInfo shown{};
-    if (!ReportedEclipse(s, ajd, n, t, shown)) {
+    if (!ReportedEclipse(s, at, n, t, shown)) {
         f.status = SearchStatus::NoEclipseShown;
         return f;
     }
@@ -222,7 +222,7 @@ Found FindSameSaros(const Session& s, bool previous, double ajd)
     f.eclipse = true;
     f.lunation = n + (previous ? -SarosLunations : SarosLunations);
     f.phase = t;
-    const double syzygyUT = SyzygyUT(f.lunation, f.phase, f.record);
+    const double syzygyUT = SyzygyUT(f.lunation, f.phase, f.record).jd;
     if (!InRange(syzygyUT))
         return RangeEnd(SearchTarget::SameSaros, previous);
     if (f.record.type <= 0 || f.record.saros != shown.saros) {
@@ -230,7 +230,7 @@ Found FindSameSaros(const Session& s, bool previous, double ajd)
         f.message = SarosEndMessage(lunar, shown.saros, previous);
         return f;
     }
-    f.ajd = UtOfTT(f.record.maxEclipseTT);
+    f.ajd = UtOf(InstantTT{f.record.maxEclipseTT}).jd;
     if (!InRange(f.ajd))
         return RangeEnd(SearchTarget::SameSaros, previous);
     return f;
@@ -238,9 +238,9 @@ Found FindSameSaros(const Session& s, bool previous, double ajd)
 
 // The coincidence of first days: noon of the day found, in the displayed
 // time scale.
-Found FindCoincidence(const Session& s, bool previous, double ajd)
+Found FindCoincidence(const Session& s, bool previous, InstantUT at)
 {
-    const auto day = static_cast<int32_t>(std::floor(AjdToCjd(s, ajd)));
+    const auto day = static_cast<int32_t>(std::floor(AjdToCjd(s, at.jd)));
     // The days whose noon lies inside the supported range.
     const auto firstDay = static_cast<int32_t>(std::ceil(AjdToCjd(s, EarliestAjdValue) - 0.5));
     const auto lastDay = static_cast<int32_t>(std::floor(AjdToCjd(s, LatestAjdValue) - 0.5));
@@ -274,7 +274,7 @@ SearchResult Refuse(SearchResult r, SearchStatus status, std::string message)
 
 } // namespace
 
-SearchHit FindSearchTarget(const Session& s, SearchTarget target, bool previous, double from)
+SearchHit FindSearchTarget(const Session& s, SearchTarget target, bool previous, InstantUT from)
 {
     const int32_t n = LunationOf(from);
     bool exact = false;
@@ -340,7 +340,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     const bool previous = s.SearchPrevious;
 
     // The entry box: a date typed there is where the search starts.
-    double from = s.instant.jd;
+    InstantUT from = s.instant;
     if (!TrimBlanks(s.EntryText).empty()) {
         double typed = 0.0;
         const int16_t code = ParseDateEntry(s, services, TrimBlanks(s.EntryText), typed);
@@ -353,8 +353,8 @@ SearchResult Search(Session& s, const SessionServices& services)
             services.view->OperationDone();
             return Refuse(result, SearchStatus::EntryError, std::string(DateRangeMessage(typed)));
         }
-        if (std::fabs(typed - from) >= kSameInstantDays)
-            from = typed;
+        if (std::fabs(typed - from.jd) >= kSameInstantDays)
+            from = InstantUT{typed};
     }
 
     // A target, not a separator row.

@@ -89,7 +89,7 @@ struct SearchHit {
     bool exact = false;            // GetPhase's flag at `from`
     std::string message;
 };
-SearchHit FindSearchTarget(const Session& s, SearchTarget target, bool previous, double from);
+SearchHit FindSearchTarget(const Session& s, SearchTarget target, bool previous, InstantUT from);
 
 // The search (click of "Search for").
 SearchResult Search(Session& s, const SessionServices& services);

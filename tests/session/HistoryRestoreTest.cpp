@@ -186,13 +186,13 @@ TEST_F(Restore, AnEclipseEntryShowsItsReport)
         const char* kind;
         size_t reportLines;
     };
-    const int32_t april2024 = LunationOf(2460409.5);   // the new moon of 2024-04-08
+    const int32_t april2024 = LunationOf(InstantUT{2460409.5});   // the new moon of 2024-04-08
     const Case cases[] = {{0, kPhaseFullMoon, "Total lunar eclipse", 6}, {april2024, kPhaseNewMoon, "Central total solar eclipse", 3}};
     for (const Case& c : cases) {
         EclipseInfo info{};
         SyzygyUT(c.lunation, c.phase, info);
         ASSERT_NE(info.type, 0) << c.kind;
-        const double greatest = UtOfTT(info.maxEclipseTT);
+        const double greatest = UtOf(InstantTT{info.maxEclipseTT}).jd;
         const int16_t index = MoveOn(Record(greatest, true, 26, CalCE, static_cast<int16_t>(info.type)));
         ASSERT_EQ(RestoreFromHistory(session, services, index), RestoreOutcome::Restored);
         EXPECT_NE(view.eclipseLabel.find(c.kind), std::string::npos)

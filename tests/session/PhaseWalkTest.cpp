@@ -66,8 +66,8 @@ std::vector<PhaseAt> PhasesAtTheTurnOfAYear()
 // reached at its own UT instant.
 bool StuckUnderTheYearOfEachScale(double jdTT)
 {
-    const double ut = jdTT - DeltaTForDate(jdTT) / 1440.0;
-    return ut + DeltaTForDate(ut) / 1440.0 < jdTT;
+    const double ut = jdTT - DeltaTMinutesAt(jdTT) / 1440.0;   // delta T by the TT day
+    return ut + DeltaTMinutes(InstantUT{ut}) / 1440.0 < jdTT;
 }
 
 class PhaseWalk : public SearchFixture {};
@@ -84,14 +84,14 @@ TEST_F(PhaseWalk, EveryPhaseAtTheTurnOfAYearIsReachedAndPassed)
     int stuckBefore = 0;
     int bad = 0;
     for (const PhaseAt& at : phases) {
-        const double tt = PhaseInstantTT(at.lunation, at.phase);
+        const double tt = PhaseInstantTT(at.lunation, at.phase).jd;
         stuckBefore += StuckUnderTheYearOfEachScale(tt);
-        const double u = PhaseInstantUT(at.lunation, at.phase);
+        const double u = PhaseInstantUT(at.lunation, at.phase).jd;
         if (u < EarliestAjdValue || u > LatestAjdValue)
             continue;
-        const int32_t n = LunationOf(u);
+        const int32_t n = LunationOf(InstantUT{u});
         bool exact = false;
-        const int16_t p = GetPhase(n, u, exact);
+        const int16_t p = GetPhase(n, InstantUT{u}, exact);
         if (n != at.lunation || p != at.phase || !exact) {
             ADD_FAILURE() << "lunation " << at.lunation << " phase " << at.phase << ": read " << n << "/" << p;
             if (++bad > 5)
@@ -108,15 +108,15 @@ TEST_F(PhaseWalk, EveryPhaseAtTheTurnOfAYearIsReachedAndPassed)
             double ajd;
         };
         const Expect expects[] = {
-            {TargetOfPhase(at.phase), false, PhaseInstantUT(at.lunation + 1, at.phase)},
-            {TargetOfPhase(at.phase), true, PhaseInstantUT(at.lunation - 1, at.phase)},
-            {SearchTarget::Quarter, false, PhaseInstantUT(nextLunation, nextPhase)},
-            {SearchTarget::Quarter, true, PhaseInstantUT(previousLunation, previousPhase)},
+            {TargetOfPhase(at.phase), false, PhaseInstantUT(at.lunation + 1, at.phase).jd},
+            {TargetOfPhase(at.phase), true, PhaseInstantUT(at.lunation - 1, at.phase).jd},
+            {SearchTarget::Quarter, false, PhaseInstantUT(nextLunation, nextPhase).jd},
+            {SearchTarget::Quarter, true, PhaseInstantUT(previousLunation, previousPhase).jd},
         };
         for (const Expect& e : expects) {
             if (e.ajd < EarliestAjdValue || e.ajd > LatestAjdValue)
                 continue;
-            const SearchHit hit = FindSearchTarget(session, e.target, e.previous, u);
+            const SearchHit hit = FindSearchTarget(session, e.target, e.previous, InstantUT{u});
             if (hit.status != SearchStatus::Found || hit.ajd != e.ajd) {
                 ADD_FAILURE() << "from lunation " << at.lunation << " phase " << at.phase << " target " << SearchTargetName(e.target)
                               << (e.previous ? " previous" : " next") << ": " << hit.message << " "
@@ -160,7 +160,7 @@ TEST_F(PhaseWalk, TheInstantsThatRepeatedOrFailed)
     // The instant that could not be shown.
     for (double ajd : {3902653.273065, 3902653.2730648}) {
         bool exact = false;
-        const int16_t p = GetPhase(LunationOf(ajd), ajd, exact);
+        const int16_t p = GetPhase(LunationOf(InstantUT{ajd}), InstantUT{ajd}, exact);
         EXPECT_GE(p, 0) << ajd;
     }
     EXPECT_TRUE(dialogs.boxes().empty());

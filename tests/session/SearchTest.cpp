@@ -47,10 +47,10 @@ TEST_F(SearchPhases, AtAndAroundAPhaseInstant)
         {"at a last quarter, previous last quarter", 3, 0.0, SearchTarget::LastQuarter, true, kN - 1, 3},
     };
     for (const Case& c : cases) {
-        At(PhaseInstantUT(kN, c.startPhase) + c.offsetDays);
+        At(PhaseInstantUT(kN, c.startPhase).jd + c.offsetDays);
         const SearchResult r = Run(c.target, c.previous);
         ASSERT_EQ(r.status, SearchStatus::Found) << c.what;
-        EXPECT_DOUBLE_EQ(session.instant.jd, PhaseInstantUT(c.lunation, c.phase)) << c.what;
+        EXPECT_DOUBLE_EQ(session.instant.jd, PhaseInstantUT(c.lunation, c.phase).jd) << c.what;
         EXPECT_EQ(r.heading, SearchHeading(c.target, c.previous));
         EXPECT_TRUE(view.eclipseReport.empty()) << c.what;
     }
@@ -122,15 +122,15 @@ TEST_F(SearchEclipses, RepeatedSearchesNeverReturnTheSameEclipse)
     int32_t n = 0;
     EclipseInfo info{};
     for (;; ++n) {
-        const double full = SyzygyUT(n, 2, info);
-        if (info.type >= 8 && UtOfTT(info.maxEclipseTT) < full - 5 * kMinute)
+        const double full = SyzygyUT(n, 2, info).jd;
+        if (info.type >= 8 && UtOf(InstantTT{info.maxEclipseTT}).jd < full - 5 * kMinute)
             break;
         ASSERT_LT(n, 200);
     }
-    At(PhaseInstantUT(n, 0));
+    At(PhaseInstantUT(n, 0).jd);
     for (const bool previous : {false, true}) {
         SCOPED_TRACE(previous ? "previous" : "next");
-        At(previous ? PhaseInstantUT(n + 1, 0) : PhaseInstantUT(n, 0));
+        At(previous ? PhaseInstantUT(n + 1, 0).jd : PhaseInstantUT(n, 0).jd);
         session.search = SearchMemory{};   // as Move and Convert leave it
         ASSERT_EQ(Run(SearchTarget::LunarEclipse, previous).status, SearchStatus::Found);
         EXPECT_EQ(session.search.lunation, n);
