@@ -94,8 +94,9 @@ TEST(MainLists, TargetRowsAndSearchTargetsMapBothWays)
         ++rowsWithTarget;
         EXPECT_EQ(ListRowOfTarget(target), row);
         EXPECT_EQ(SearchTargetName(*target), entries[static_cast<size_t>(row)].text);
-        if (PhaseOfTarget(*target) >= 0)
+        if (PhaseOfTarget(*target) >= 0) {
             EXPECT_EQ(PhaseOfTarget(*target), entries[static_cast<size_t>(row)].itemData) << row;
+        }
     }
     // Every target has its one row; the rows the saved state stores.
     EXPECT_EQ(rowsWithTarget, static_cast<int>(SearchTarget::Coincidence) + 1);
