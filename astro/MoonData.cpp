@@ -14,8 +14,8 @@ namespace {
 // The age text of lunation n at instant t.
 std::string AgeText(int32_t n, InstantUT t, std::string_view decimalSeparator)
 {
-    const InstantUT newMoon = PhaseInstant(n, kPhaseNewMoon);
-    const InstantUT nextNewMoon = PhaseInstant(n + 1, kPhaseNewMoon);
+    const InstantUT newMoon = PhaseInstantUT(n, kPhaseNewMoon);
+    const InstantUT nextNewMoon = PhaseInstantUT(n + 1, kPhaseNewMoon);
     return MoonAgeText(n, t.jd - newMoon.jd, nextNewMoon.jd - newMoon.jd, decimalSeparator);
 }
 
@@ -64,9 +64,9 @@ MoonState MoonStateFromPhases(InstantUT instant, bool exact, std::string_view de
     if (p < 0)
         return state;
     // The principal phases around t: t0 reached, t1 next.
-    const double t0 = PhaseInstant(n, p).jd;
-    const double t1 = p < kPhaseLastQuarter ? PhaseInstant(n, static_cast<int16_t>(p + 1)).jd
-                                            : PhaseInstant(n + 1, kPhaseNewMoon).jd;
+    const double t0 = PhaseInstantUT(n, p).jd;
+    const double t1 = p < kPhaseLastQuarter ? PhaseInstantUT(n, static_cast<int16_t>(p + 1)).jd
+                                            : PhaseInstantUT(n + 1, kPhaseNewMoon).jd;
     const double span = t1 - t0;
     // Phase position s: 0 at new moon, 0.5 at the quarters, 1 at full moon.
     double s = 0;

@@ -45,8 +45,8 @@ const LunationBase& lunationBase()
 {
     static const LunationBase base = [] {
         EclipseInfo info{};
-        const double tt = SyzygyTT(0, kPhaseNewMoon, info);
-        return LunationBase{tt, UtOfTT(tt)};
+        const InstantTT tt = SyzygyTT(0, kPhaseNewMoon, info);
+        return LunationBase{tt.jd, UtOf(tt).jd};
     }();
     return base;
 }
@@ -58,9 +58,9 @@ void InitLunationBase()
     lunationBase();
 }
 
-double Lunation0NewMoon()
+InstantUT Lunation0NewMoon()
 {
-    return lunationBase().newMoonUT;
+    return InstantUT{lunationBase().newMoonUT};
 }
 
 double DeltaTForYear(int32_t year)
@@ -68,26 +68,26 @@ double DeltaTForYear(int32_t year)
     return deltat(static_cast<double>(year), kDeltaTModel);
 }
 
-double DeltaTForDate(double ajd)
+double DeltaTMinutes(InstantUT t)
 {
-    if (std::isnan(ajd))
+    if (std::isnan(t.jd))
         return 0.0;   // no date, no correction (as deltat(NaN))
-    return DeltaTMinutesAt(ajd);
+    return DeltaTMinutesAt(t.jd);
 }
 
-double UtOfTT(double jdTT)
+InstantUT UtOf(InstantTT t)
 {
-    return ToUT(InstantTT{jdTT}).jd;
+    return ToUT(t);
 }
 
-double SyzygyTT(int32_t lunation, int16_t phase, EclipseInfo& info)
+InstantTT SyzygyTT(int32_t lunation, int16_t phase, EclipseInfo& info)
 {
-    return syzyg(lunation, phase, &info);
+    return InstantTT{syzyg(lunation, phase, &info)};
 }
 
-double SyzygyUT(int32_t lunation, int16_t phase, EclipseInfo& info)
+InstantUT SyzygyUT(int32_t lunation, int16_t phase, EclipseInfo& info)
 {
-    return UtOfTT(SyzygyTT(lunation, phase, info));
+    return UtOf(SyzygyTT(lunation, phase, info));
 }
 
 int32_t SyzygyEclipse(int32_t lunation, int16_t phase, EclipseInfo& info)
@@ -95,18 +95,19 @@ int32_t SyzygyEclipse(int32_t lunation, int16_t phase, EclipseInfo& info)
     return eclipse::eclipseOfSyzygy(lunation, phase, info);
 }
 
-double PhaseInstantTT(int32_t lunation, int16_t phase)
+InstantTT PhaseInstantTT(int32_t lunation, int16_t phase)
 {
-    return PhaseTT(lunation, phase).jd;
+    return PhaseTT(lunation, phase);
 }
 
-double PhaseInstantUT(int32_t lunation, int16_t phase)
+InstantUT PhaseInstantUT(int32_t lunation, int16_t phase)
 {
-    return PhaseUT(lunation, phase).jd;
+    return PhaseUT(lunation, phase);
 }
 
-int32_t LunationOf(double ajd)
+int32_t LunationOf(InstantUT t)
 {
+    const double ajd = t.jd;
     // Estimate from the mean month, held inside the supported lunations
     // (+-1) so that no instant, however wild, overflows or walks forever.
     const double estimate = std::floor((ajd - lunationBase().newMoonUT) / kMeanSynodicMonthDays);
@@ -120,21 +121,21 @@ int32_t LunationOf(double ajd)
     if (std::isnan(ajd))
         return n;
 
-    double a = PhaseInstantUT(n, kPhaseNewMoon);
-    double b = PhaseInstantUT(n + 1, kPhaseNewMoon);
+    double a = PhaseInstantUT(n, kPhaseNewMoon).jd;
+    double b = PhaseInstantUT(n + 1, kPhaseNewMoon).jd;
     while (!(a <= ajd && ajd < b)) {
         if (a > ajd) {
             if (n <= kFirstLunation - 1)
                 break;
             --n;
             b = a;
-            a = PhaseInstantUT(n, kPhaseNewMoon);
+            a = PhaseInstantUT(n, kPhaseNewMoon).jd;
         } else {
             if (n >= kLastLunation + 1)
                 break;
             ++n;
             a = b;
-            b = PhaseInstantUT(n + 1, kPhaseNewMoon);
+            b = PhaseInstantUT(n + 1, kPhaseNewMoon).jd;
         }
     }
     return n;
@@ -192,22 +193,24 @@ int16_t phaseReached(int32_t lunation, double t, double jdTT, InstantOf instantO
 double phaseOrNextNewMoonTT(int32_t lunation, int p)
 {
     if (p < 4)
-        return PhaseInstantTT(lunation, static_cast<int16_t>(p));
+        return PhaseInstantTT(lunation, static_cast<int16_t>(p)).jd;
     return lunation < std::numeric_limits<int32_t>::max()
-               ? PhaseInstantTT(lunation + 1, kPhaseNewMoon)
-               : PhaseInstantTT(lunation, kPhaseNewMoon) + kMeanSynodicMonthDays;
+               ? PhaseInstantTT(lunation + 1, kPhaseNewMoon).jd
+               : PhaseInstantTT(lunation, kPhaseNewMoon).jd + kMeanSynodicMonthDays;
 }
 
 } // namespace
 
-int16_t PhaseWithinLunation(int32_t lunation, double jdTT, bool& exact)
+int16_t PhaseWithinLunation(int32_t lunation, InstantTT t, bool& exact)
 {
+    const double jdTT = t.jd;
     return phaseReached(
         lunation, jdTT, jdTT, [lunation](int p) { return phaseOrNextNewMoonTT(lunation, p); }, exact);
 }
 
-int16_t GetPhase(int32_t lunation, double ajd, bool& exact)
+int16_t GetPhase(int32_t lunation, InstantUT t, bool& exact)
 {
+    const double ajd = t.jd;
     // The same as PhaseWithinLunation(lunation, ToTT(ajd)), as ToTT is the
     // inverse of ToUT, but compared in UT: the phase instants are then the
     // very numbers SyzygyUT and LunationOf give, so an instant set to a
@@ -215,7 +218,7 @@ int16_t GetPhase(int32_t lunation, double ajd, bool& exact)
     // finds for an instant always holds it (no rounding of the last bit
     // can tip either way).
     return phaseReached(
-        lunation, ajd, ToTT(InstantUT{ajd}).jd,
+        lunation, ajd, ToTT(t).jd,
         [lunation](int p) { return ToUT(InstantTT{phaseOrNextNewMoonTT(lunation, p)}).jd; }, exact);
 }
 
@@ -226,8 +229,9 @@ std::string EclipseKindName(int16_t type)
     return std::string(kEclipseKindNames[static_cast<size_t>(type)]);
 }
 
-double MoonPosition(double ajd)
+double MoonPosition(InstantUT t)
 {
+    const double ajd = t.jd;
     const double day = std::floor(ajd + 0.5);
     if (!(day >= kFirstMoonPositionDay))  // also NaN
         return kMoonPositionTooEarly;
@@ -236,10 +240,10 @@ double MoonPosition(double ajd)
     return moonpos(ajd - kJ2000Jde);
 }
 
-double SunPosition(double ajd)
+double SunPosition(InstantUT t)
 {
     double distance = 0.0;
-    return sun_app(ajd, &distance);   // 0 for NaN, infinities and instants beyond the theory's limit
+    return sun_app(t.jd, &distance);   // 0 for NaN, infinities and instants beyond the theory's limit
 }
 
 } // namespace lunavex

@@ -74,7 +74,7 @@ void timeSyzygyUTOfNonEclipseLunations(benchmark::State& state, int16_t phase)
     EclipseInfo info{};
     size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(SyzygyUT(list[i++ & 1023], phase, info));
+        benchmark::DoNotOptimize(SyzygyUT(list[i++ & 1023], phase, info).jd);
 }
 
 void BM_SyzygyUT_NoEclipseNewMoon(benchmark::State& state)
@@ -94,7 +94,7 @@ void BM_SyzygyUT_Eclipse(benchmark::State& state)
     size_t i = 0;
     for (auto _ : state) {
         const auto& [n, p] = list[i++ % list.size()];
-        benchmark::DoNotOptimize(SyzygyUT(n, p, info));
+        benchmark::DoNotOptimize(SyzygyUT(n, p, info).jd);
     }
 }
 BENCHMARK(BM_SyzygyUT_Eclipse);
@@ -105,7 +105,7 @@ void BM_LunationOf(benchmark::State& state)
     const auto instants = randomInstants(1024);
     size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(LunationOf(instants[i++ & 1023]));
+        benchmark::DoNotOptimize(LunationOf(InstantUT{instants[i++ & 1023]}));
 }
 BENCHMARK(BM_LunationOf);
 
@@ -115,12 +115,12 @@ void BM_GetPhase(benchmark::State& state)
     const auto instants = randomInstants(1024);
     std::vector<int32_t> lunations;
     for (double t : instants)
-        lunations.push_back(LunationOf(t));
+        lunations.push_back(LunationOf(InstantUT{t}));
     size_t i = 0;
     bool exact = false;
     for (auto _ : state) {
         const size_t k = i++ & 1023;
-        benchmark::DoNotOptimize(GetPhase(lunations[k], instants[k], exact));
+        benchmark::DoNotOptimize(GetPhase(lunations[k], InstantUT{instants[k]}, exact));
     }
 }
 BENCHMARK(BM_GetPhase);
@@ -135,7 +135,7 @@ void BM_EclipseScan1000Years(benchmark::State& state)
         int eclipses = 0;
         for (int32_t n = 0; n <= 12368; ++n) {
             for (int16_t p : {kPhaseNewMoon, kPhaseFullMoon}) {
-                benchmark::DoNotOptimize(SyzygyUT(n, p, info));
+                benchmark::DoNotOptimize(SyzygyUT(n, p, info).jd);
                 eclipses += info.type != 0;
             }
         }

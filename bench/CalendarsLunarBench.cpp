@@ -97,7 +97,6 @@ namespace {
 
 void BM_JdnToQlwDate(benchmark::State& state)
 {
-    LoadEquinoxTables();
     QlwDate date;
     const auto jdn = static_cast<int32_t>(state.range(0));
     for (auto _ : state) {
@@ -110,7 +109,6 @@ BENCHMARK(BM_JdnToQlwDate)->Arg(552400)->Arg(2451545)->Arg(2461381)->Arg(3912000
 
 void BM_JdnToQlwDateSpread(benchmark::State& state)
 {
-    LoadEquinoxTables();
     const auto days = spreadDays(512);
     QlwDate date;
     std::size_t i = 0;
@@ -127,7 +125,6 @@ BENCHMARK(BM_JdnToQlwDateSpread)->Unit(benchmark::kMicrosecond);
 // across the range, each day timed on its own (best of 3), as counters.
 void BM_JdnToQlwDateMedianOverDays(benchmark::State& state)
 {
-    LoadEquinoxTables();
     const auto days = spreadDays(2048);
     std::vector<double> micros(days.size());
     for (auto _ : state) {
@@ -153,7 +150,6 @@ BENCHMARK(BM_JdnToQlwDateMedianOverDays)->Unit(benchmark::kMillisecond)->Iterati
 
 void BM_QlwDateToJdn(benchmark::State& state)
 {
-    LoadEquinoxTables();
     QlwDate date;
     date.jdn = 2461381;
     JdnToQlwDate(date);
@@ -167,7 +163,6 @@ BENCHMARK(BM_QlwDateToJdn)->Unit(benchmark::kMicrosecond);
 
 void BM_MarchEquinox(benchmark::State& state)
 {
-    LoadEquinoxTables();
     int32_t year = 2026;
     for (auto _ : state) {
         benchmark::DoNotOptimize(year);
@@ -183,7 +178,7 @@ void timeSyzygyUT(benchmark::State& state, int16_t phase)
     int32_t lunation = 330;
     for (auto _ : state) {
         benchmark::DoNotOptimize(lunation);
-        benchmark::DoNotOptimize(SyzygyUT(lunation, phase, info));
+        benchmark::DoNotOptimize(SyzygyUT(lunation, phase, info).jd);
     }
 }
 
@@ -198,7 +193,7 @@ void BM_LunationOf(benchmark::State& state)
     double t = 2461381.3;
     for (auto _ : state) {
         benchmark::DoNotOptimize(t);
-        benchmark::DoNotOptimize(LunationOf(t));
+        benchmark::DoNotOptimize(LunationOf(InstantUT{t}));
     }
 }
 BENCHMARK(BM_LunationOf)->Unit(benchmark::kMicrosecond);

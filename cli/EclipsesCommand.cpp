@@ -96,7 +96,7 @@ int runEclipses(const std::vector<std::string>& args, std::ostream& out, std::os
             if (SyzygyEclipse(n, phase, info) == kEclipseNone)
                 continue;
             const double maxTT = info.maxEclipseTT;
-            const double maxUT = UtOfTT(maxTT);
+            const double maxUT = UtOf(InstantTT{maxTT}).jd;
             const std::string name = EclipseKindName(static_cast<int16_t>(info.type));
             if (csv) {
                 AppendInt(buffer, info.lunation);

@@ -199,7 +199,7 @@ int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::os
     int32_t n = 0;
     if (o.lunation) {
         n = *o.lunation;   // within the lunations shown
-        ajd = PhaseInstantUT(n, kPhaseNewMoon) + 1.0;
+        ajd = PhaseInstantUT(n, kPhaseNewMoon).jd + 1.0;
     } else {
         if (o.from) {
             const DateEntryReading reading =
@@ -210,7 +210,7 @@ int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::os
         } else {
             ajd = AjdOfNow(clock);
         }
-        n = LunationOf(ajd);
+        n = LunationOf(InstantUT{ajd});
     }
 
     const PageTimeScale scale{o.greenwich, TimeZoneMinutes(session)};

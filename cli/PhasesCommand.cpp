@@ -54,8 +54,9 @@ int runPhases(const std::vector<std::string>& args, std::ostream& out, std::ostr
         out << "lunation  phase            jd_tt            jd_ut\n";
     for (int32_t n = from; n <= to; ++n) {
         for (int phase = 0; phase < 4; ++phase) {
-            const double tt = PhaseInstantTT(n, static_cast<int16_t>(phase));
-            const double ut = UtOfTT(tt);
+            const InstantTT phaseTT = PhaseInstantTT(n, static_cast<int16_t>(phase));
+            const double tt = phaseTT.jd;
+            const double ut = UtOf(phaseTT).jd;
             if (csv)
                 std::snprintf(line, sizeof line, "%d,%d,%.6f,%.6f\n", n, phase, tt, ut);
             else

@@ -48,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const double d = deltat(x, p);
         check(std::isfinite(d));
         check(!std::isnan(x) || d == 0.0);
-        check(std::isfinite(DeltaTForDate(x)));
-        check(!std::isnan(x) || DeltaTForDate(x) == 0.0);
+        check(std::isfinite(DeltaTMinutes(InstantUT{x})));
+        check(!std::isnan(x) || DeltaTMinutes(InstantUT{x}) == 0.0);
         check(std::isfinite(DeltaTForYear(n)));
-        check(std::isnan(x) || std::isfinite(UtOfTT(x)) == std::isfinite(x));
+        check(std::isnan(x) || std::isfinite(UtOf(InstantTT{x}).jd) == std::isfinite(x));
         break;
     }
     case 2: {
@@ -65,18 +65,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     case 3: {
         bool exact = false;
-        const int16_t phase = GetPhase(n, x, exact);
+        const int16_t phase = GetPhase(n, InstantUT{x}, exact);
         check(phase >= kPhaseBeforeLunation && phase <= kPhaseLastQuarter);
-        const int16_t within = PhaseWithinLunation(n, x, exact);
+        const int16_t within = PhaseWithinLunation(n, InstantTT{x}, exact);
         check(within >= kPhaseBeforeLunation && within <= kPhaseLastQuarter);
         break;
     }
     default: {
-        const int32_t lunation = LunationOf(x);
+        const int32_t lunation = LunationOf(InstantUT{x});
         check(lunation >= kFirstLunation - 1 && lunation <= kLastLunation + 1);
-        const double m = MoonPosition(x);
+        const double m = MoonPosition(InstantUT{x});
         check(isAngle(m) || m == kMoonPositionTooEarly || m == kMoonPositionTooLate);
-        check(isAngle(SunPosition(x)));
+        check(isAngle(SunPosition(InstantUT{x})));
         break;
     }
     }

@@ -28,7 +28,7 @@ std::string FirstThree(std::string_view text)
 
 int32_t FirstDayOfLunation(int32_t lunation, int16_t calendarIndex, const PageTimeScale& scale)
 {
-    const double t = PhaseInstantUT(lunation, kPhaseNewMoon);
+    const double t = PhaseInstantUT(lunation, kPhaseNewMoon).jd;
     double d = AjdToCjdWith(t, scale.greenwich, scale.zoneMinutes);
     const int16_t calendar = CalendarOfLunationListIndex(calendarIndex);
     if (calendar >= 0)

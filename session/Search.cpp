@@ -33,18 +33,9 @@ std::string Lower(std::string text)
     return text;
 }
 
-std::string TargetText(int16_t targetIndex)
+std::string TargetText(SearchTarget target)
 {
-    const std::vector<ListEntry> entries = TargetEntries();
-    if (targetIndex < 0 || targetIndex >= static_cast<int16_t>(entries.size()))
-        return {};
-    return entries[static_cast<size_t>(targetIndex)].text;
-}
-
-bool IsSeparator(int16_t targetIndex)
-{
-    return targetIndex < 0 || targetIndex >= TargetCount || targetIndex == TargetSeparator1Index ||
-           targetIndex == TargetSeparator2Index;
+    return std::string(SearchTargetName(target));
 }
 
 bool InRange(double ajd)
@@ -60,20 +51,20 @@ void ShowBox(const SessionServices& services, const std::string& text, const std
 
 using Found = SearchHit;
 
-Found RangeEnd(int16_t targetIndex, bool previous)
+Found RangeEnd(SearchTarget target, bool previous)
 {
     Found f;
     f.status = SearchStatus::RangeEnd;
-    f.message = SearchRangeEndMessage(targetIndex, previous);
+    f.message = SearchRangeEndMessage(target, previous);
     return f;
 }
 
-// Phases (targets 0..4) from lunation n and phase p reached at the instant.
-Found FindPhase(int16_t targetIndex, bool previous, int32_t n, int16_t p, bool exact)
+// The phases and "Quarter" from lunation n and phase p reached at the instant.
+Found FindPhase(SearchTarget target, bool previous, int32_t n, int16_t p, bool exact)
 {
     int16_t t;
-    if (targetIndex < TargetQuarterIndex) {
-        t = static_cast<int16_t>(TargetEntries()[static_cast<size_t>(targetIndex)].itemData);
+    if (target != SearchTarget::Quarter) {
+        t = PhaseOfTarget(target);
         if (!previous) {
             if (p >= t)
                 ++n;
@@ -98,19 +89,21 @@ Found FindPhase(int16_t targetIndex, bool previous, int32_t n, int16_t p, bool e
     Found f;
     f.lunation = n;
     f.phase = t;
-    f.ajd = SyzygyUT(n, t, f.record);
+    f.ajd = SyzygyUT(n, t, f.record).jd;
     if (!InRange(f.ajd))
-        return RangeEnd(targetIndex, previous);
+        return RangeEnd(target, previous);
     return f;
 }
 
-// Eclipses (targets 6..12): the first syzygy of the target's types from
+// Eclipses (the kinds Eclipse .. AnnularSolarEclipse): the first syzygy of the target's types from
 // lunation n and phase p reached at the instant, other than the one the
 // memory holds.
-Found FindEclipse(int16_t targetIndex, bool previous, int32_t n, int16_t p, const SearchMemory& memory)
+Found FindEclipse(SearchTarget target, bool previous, int32_t n, int16_t p, const SearchMemory& memory)
 {
+    const bool lunarOnly = target == SearchTarget::LunarEclipse || target == SearchTarget::TotalLunarEclipse ||
+                           target == SearchTarget::UmbralLunarEclipse;
     int16_t t;
-    if (targetIndex == TargetEclipseIndex) {
+    if (target == SearchTarget::Eclipse) {
         const bool waxing = p == kPhaseNewMoon || p == kPhaseFirstQuarter;
         if (!previous) {
             t = waxing ? kPhaseFullMoon : kPhaseNewMoon;
@@ -119,7 +112,7 @@ Found FindEclipse(int16_t targetIndex, bool previous, int32_t n, int16_t p, cons
         } else {
             t = waxing ? kPhaseNewMoon : kPhaseFullMoon;
         }
-    } else if (targetIndex < TargetSolarEclipseIndex) {
+    } else if (lunarOnly) {
         t = kPhaseFullMoon;
         if (!previous && (p == kPhaseFullMoon || p == kPhaseLastQuarter))
             ++n;
@@ -140,17 +133,17 @@ Found FindEclipse(int16_t targetIndex, bool previous, int32_t n, int16_t p, cons
         // syzygy's instant needed; elsewhere the eclipse fields alone,
         // which skip the phase search for all but one syzygy in five.
         if (n < kFirstLunation + 3 || n > kLastLunation - 3) {
-            const double syzygyUT = SyzygyUT(n, t, f.record);
+            const double syzygyUT = SyzygyUT(n, t, f.record).jd;
             if (previous ? syzygyUT < EarliestAjdValue : syzygyUT > LatestAjdValue)
-                return RangeEnd(targetIndex, previous);
+                return RangeEnd(target, previous);
         } else {
             SyzygyEclipse(n, t, f.record);
         }
         const auto type = static_cast<int16_t>(f.record.type);
-        if (type > 0 && EclipseTypeMatchesTarget(targetIndex, type) &&
+        if (type > 0 && EclipseTypeMatchesTarget(target, type) &&
             !(n == memory.lunation && t == memory.phase))
             break;
-        if (targetIndex == TargetEclipseIndex) {
+        if (target == SearchTarget::Eclipse) {
             if (!previous) {
                 if (t == kPhaseFullMoon) {
                     t = kPhaseNewMoon;
@@ -170,18 +163,18 @@ Found FindEclipse(int16_t targetIndex, bool previous, int32_t n, int16_t p, cons
     }
     f.lunation = n;
     f.phase = t;
-    f.ajd = UtOfTT(f.record.maxEclipseTT);
+    f.ajd = UtOf(InstantTT{f.record.maxEclipseTT}).jd;
     if (!InRange(f.ajd))
-        return RangeEnd(targetIndex, previous);
+        return RangeEnd(target, previous);
     return f;
 }
 
 // The eclipse whose greatest eclipse is shown: the syzygy next to the
 // instant whose eclipse's greatest phase lies nearest to it (within a
 // day). false when there is none.
-bool DisplayedEclipse(double ajd, int32_t& lunation, int16_t& phase, EclipseInfo& record)
+bool DisplayedEclipse(InstantUT at, int32_t& lunation, int16_t& phase, EclipseInfo& record)
 {
-    const int32_t n0 = LunationOf(ajd);
+    const int32_t n0 = LunationOf(at);
     double best = 1.0;
     bool found = false;
     const std::pair<int32_t, int16_t> candidates[] = {
@@ -191,7 +184,7 @@ bool DisplayedEclipse(double ajd, int32_t& lunation, int16_t& phase, EclipseInfo
         SyzygyTT(n, t, info);
         if (info.type <= 0)
             continue;
-        const double distance = std::fabs(UtOfTT(info.maxEclipseTT) - ajd);
+        const double distance = std::fabs(UtOf(InstantTT{info.maxEclipseTT}).jd - at.jd);
         if (distance < best) {
             best = distance;
             lunation = n;
@@ -206,7 +199,7 @@ bool DisplayedEclipse(double ajd, int32_t& lunation, int16_t& phase, EclipseInfo
 // The eclipse whose report is shown (a search or a history pick recorded
 // it with the report); else the one whose greatest eclipse is at the
 // instant (DisplayedEclipse). false when there is none.
-bool ReportedEclipse(const Session& s, double ajd, int32_t& lunation, int16_t& phase, EclipseInfo& record)
+bool ReportedEclipse(const Session& s, InstantUT at, int32_t& lunation, int16_t& phase, EclipseInfo& record)
 {
     const ShownEclipse& shown = s.shown.reportEclipse;
     if (!s.shown.eclipseReport.empty() && shown.report == s.shown.eclipseReport) {
@@ -219,18 +212,18 @@ bool ReportedEclipse(const Session& s, double ajd, int32_t& lunation, int16_t& p
             return true;
         }
     }
-    return DisplayedEclipse(ajd, lunation, phase, record);
+    return DisplayedEclipse(at, lunation, phase, record);
 }
 
 // The same saros series: the syzygy one saros (223 lunations) away from the
 // eclipse shown, which must be an eclipse of the same series number.
-Found FindSameSaros(const Session& s, bool previous, double ajd)
+Found FindSameSaros(const Session& s, bool previous, InstantUT at)
 {
     Found f;
     int32_t n = 0;
     int16_t t = 0;
     EclipseInfo shown{};
-    if (!ReportedEclipse(s, ajd, n, t, shown)) {
+    if (!ReportedEclipse(s, at, n, t, shown)) {
         f.status = SearchStatus::NoEclipseShown;
         return f;
     }
@@ -238,31 +231,31 @@ Found FindSameSaros(const Session& s, bool previous, double ajd)
     f.eclipse = true;
     f.lunation = n + (previous ? -SarosLunations : SarosLunations);
     f.phase = t;
-    const double syzygyUT = SyzygyUT(f.lunation, f.phase, f.record);
+    const double syzygyUT = SyzygyUT(f.lunation, f.phase, f.record).jd;
     if (!InRange(syzygyUT))
-        return RangeEnd(TargetSameSarosIndex, previous);
+        return RangeEnd(SearchTarget::SameSaros, previous);
     if (f.record.type <= 0 || f.record.saros != shown.saros) {
         f.status = SearchStatus::SarosEnd;
         f.message = SarosEndMessage(lunar, shown.saros, previous);
         return f;
     }
-    f.ajd = UtOfTT(f.record.maxEclipseTT);
+    f.ajd = UtOf(InstantTT{f.record.maxEclipseTT}).jd;
     if (!InRange(f.ajd))
-        return RangeEnd(TargetSameSarosIndex, previous);
+        return RangeEnd(SearchTarget::SameSaros, previous);
     return f;
 }
 
 // The coincidence of first days: noon of the day found, in the displayed
 // time scale.
-Found FindCoincidence(const Session& s, bool previous, double ajd)
+Found FindCoincidence(const Session& s, bool previous, InstantUT at)
 {
-    const auto day = static_cast<int32_t>(std::floor(AjdToCjd(s, ajd)));
+    const auto day = static_cast<int32_t>(std::floor(AjdToCjd(s, at.jd)));
     // The days whose noon lies inside the supported range.
     const auto firstDay = static_cast<int32_t>(std::ceil(AjdToCjd(s, EarliestAjdValue) - 0.5));
     const auto lastDay = static_cast<int32_t>(std::floor(AjdToCjd(s, LatestAjdValue) - 0.5));
     const std::optional<int32_t> d = FindCoincidenceDay(day, previous, firstDay, lastDay);
     if (!d)
-        return RangeEnd(TargetCoincidenceIndex, previous);
+        return RangeEnd(SearchTarget::Coincidence, previous);
     Found f;
     f.ajd = CjdToAjd(s, *d + 0.5);
     return f;
@@ -290,7 +283,7 @@ SearchResult Refuse(SearchResult r, SearchStatus status, std::string message)
 
 } // namespace
 
-SearchHit FindSearchTarget(const Session& s, int16_t target, bool previous, double from)
+SearchHit FindSearchTarget(const Session& s, SearchTarget target, bool previous, InstantUT from)
 {
     const int32_t n = LunationOf(from);
     bool exact = false;
@@ -299,11 +292,11 @@ SearchHit FindSearchTarget(const Session& s, int16_t target, bool previous, doub
     if (p < 0) {
         hit.status = SearchStatus::PhaseError;
         hit.message = "Error" + std::to_string(p) + " when calling GetPhase() in cmdSearch_Click().";
-    } else if (target <= TargetQuarterIndex) {
+    } else if (IsPhaseTarget(target)) {
         hit = FindPhase(target, previous, n, p, exact);
-    } else if (target == TargetSameSarosIndex) {
+    } else if (target == SearchTarget::SameSaros) {
         hit = FindSameSaros(s, previous, from);
-    } else if (target == TargetCoincidenceIndex) {
+    } else if (target == SearchTarget::Coincidence) {
         hit = FindCoincidence(s, previous, from);
     } else {
         hit = FindEclipse(target, previous, n, p, s.search);
@@ -312,14 +305,14 @@ SearchHit FindSearchTarget(const Session& s, int16_t target, bool previous, doub
     return hit;
 }
 
-std::string SearchHeading(int16_t targetIndex, bool previous)
+std::string SearchHeading(SearchTarget target, bool previous)
 {
-    return std::string("Search for") + (previous ? " previous" : " next") + " " + Lower(TargetText(targetIndex)) + ".";
+    return std::string("Search for") + (previous ? " previous" : " next") + " " + Lower(TargetText(target)) + ".";
 }
 
-std::string SearchRangeEndMessage(int16_t targetIndex, bool previous)
+std::string SearchRangeEndMessage(SearchTarget target, bool previous)
 {
-    const std::string what = Lower(TargetText(targetIndex));
+    const std::string what = Lower(TargetText(target));
     if (previous)
         return "No earlier " + what + " found: the search reached -3200-01-01 CE, the start of the supported range.";
     return "No later " + what + " found: the search reached 6000-01-01 CE, the end of the supported range.";
@@ -335,16 +328,16 @@ std::string SarosEndMessage(bool lunar, int32_t saros, bool previous)
            ": the series has no later eclipse.";
 }
 
-bool EclipseTypeMatchesTarget(int16_t targetIndex, int16_t type)
+bool EclipseTypeMatchesTarget(SearchTarget target, int16_t type)
 {
-    switch (targetIndex) {
-    case 6: return type >= 1 && type <= 10;
-    case 7: return type >= 8 && type <= 10;
-    case 8: return type == 10;
-    case 9: return type == 9 || type == 10;
-    case 10: return type >= 1 && type <= 7;
-    case 11: return type == 3 || type == 4 || type == 6 || type == 7;
-    case 12: return type == 2 || type == 5 || type == 6 || type == 7;
+    switch (target) {
+    case SearchTarget::Eclipse: return type >= 1 && type <= 10;
+    case SearchTarget::LunarEclipse: return type >= 8 && type <= 10;
+    case SearchTarget::TotalLunarEclipse: return type == 10;
+    case SearchTarget::UmbralLunarEclipse: return type == 9 || type == 10;
+    case SearchTarget::SolarEclipse: return type >= 1 && type <= 7;
+    case SearchTarget::TotalSolarEclipse: return type == 3 || type == 4 || type == 6 || type == 7;
+    case SearchTarget::AnnularSolarEclipse: return type == 2 || type == 5 || type == 6 || type == 7;
     default: return false;
     }
 }
@@ -352,11 +345,11 @@ bool EclipseTypeMatchesTarget(int16_t targetIndex, int16_t type)
 SearchResult Search(Session& s, const SessionServices& services)
 {
     SearchResult result;
-    const int16_t target = s.TargetIndex;
+    const TargetChoice choice = s.Target;
     const bool previous = s.SearchPrevious;
 
     // The entry box: a date typed there is where the search starts.
-    double from = s.instant.jd;
+    InstantUT from = s.instant;
     if (!TrimBlanks(s.EntryText).empty()) {
         double typed = 0.0;
         const int16_t code = ParseDateEntry(s, services, TrimBlanks(s.EntryText), typed);
@@ -369,22 +362,23 @@ SearchResult Search(Session& s, const SessionServices& services)
             services.view->OperationDone();
             return Refuse(result, SearchStatus::EntryError, std::string(DateRangeMessage(typed)));
         }
-        if (std::fabs(typed - from) >= kSameInstantDays)
-            from = typed;
+        if (std::fabs(typed - from.jd) >= kSameInstantDays)
+            from = InstantUT{typed};
     }
 
-    // A target, not a separator.
-    if (IsSeparator(target)) {
+    // A target, not a separator row.
+    if (!choice) {
         const std::string message = "Please specify target for search.";
         ShowBox(services, message, "Search", ui::MsgBoxIcon::Exclamation);
         return Refuse(result, SearchStatus::NoTarget, message);
     }
+    const SearchTarget target = *choice;
 
     // Whether an eclipse is shown, the heading; the same saros series
     // needs an eclipse shown.
     const bool eclipseShown = !s.shown.eclipseReport.empty();
     result.heading = SearchHeading(target, previous);
-    if (target == TargetSameSarosIndex && !eclipseShown) {
+    if (target == SearchTarget::SameSaros && !eclipseShown) {
         ClearForSearch(s, services);
         const std::string message = "Eclipse date must be displayed in order to search for the next or previous "
                                     "eclipse in the same saros series.";
@@ -393,7 +387,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     }
 
     // The walk; "Searching ..." while it runs over lunations or months.
-    const bool walks = target > TargetQuarterIndex;
+    const bool walks = !IsPhaseTarget(target);
     if (walks)
         services.view->ShowSearching(true);
     const Found found = FindSearchTarget(s, target, previous, from);
@@ -424,7 +418,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     s.blnExact = found.exact;
     s.instant.jd = found.ajd;
     result.ajd = found.ajd;
-    if (target != TargetCoincidenceIndex) {
+    if (target != SearchTarget::Coincidence) {
         result.eclipseType = static_cast<int16_t>(found.record.type);
         if (result.eclipseType > 0)
             result.saros = found.record.saros;
@@ -445,7 +439,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     InstantChange change;
     change.heading = result.heading;
     change.eclipseType = result.eclipseType;
-    change.eclipseText = target > TargetSeparator1Index ? result.reportText : std::string();
+    change.eclipseText = IsPhaseTarget(target) ? std::string() : result.reportText;
     change.copyToEntry = true;
     result.historyText = ShowNewInstant(s, services, change);
     result.status = SearchStatus::Found;

@@ -5,8 +5,8 @@
 // Archetypes, triday and goddess calendars all begin a month (a triday for
 // the triday calendar); the result becomes the current instant.
 //
-// Reads from the session: EntryText, TargetIndex (0..15 of the target list,
-// session/MainLists.h), SearchPrevious, the instant, the search memory
+// Reads from the session: EntryText, Target (session/SearchTarget.h),
+// SearchPrevious, the instant, the search memory
 // and whether an eclipse report is shown (shown.eclipseReport).
 // Changes, on success: the instant (UT), blnExact, the search memory (after
 // an eclipse), the eclipse report, the entry box (the result's date), the
@@ -15,7 +15,8 @@
 // "Search for next total lunar eclipse." with the report for eclipse targets.
 //
 // Messages (each in one box; nothing changes unless stated):
-//   "Please specify target for search." (title "Search") for a separator;
+//   "Please specify target for search." (title "Search") for no target
+//    (a separator row chosen);
 //   "Eclipse date must be displayed in order to search for the next or
 //    previous eclipse in the same saros series." (title "No eclipse
 //    displayed"), after the entry box and the report were cleared and the
@@ -26,6 +27,7 @@
 //   that has no further eclipse in that direction: the messages of
 //   SearchRangeEndMessage and SarosEndMessage (title "Search").
 #include "astro/MoonGateway.h"
+#include "session/SearchTarget.h"
 #include "session/SessionServices.h"
 
 #include <cstdint>
@@ -34,21 +36,12 @@
 
 namespace lunavex {
 
-// Target list indexes beyond those of session/MainLists.h.
-inline constexpr int16_t TargetQuarterIndex = 4;
-inline constexpr int16_t TargetSeparator1Index = 5;
-inline constexpr int16_t TargetLunarEclipseIndex = 7;
-inline constexpr int16_t TargetSolarEclipseIndex = 10;
-inline constexpr int16_t TargetSeparator2Index = 14;
-inline constexpr int16_t TargetCoincidenceIndex = 15;
-inline constexpr int16_t TargetCount = 16;
-
 inline constexpr double SarosJumpDays = 6580.0;   // about five days short of one saros
 inline constexpr int32_t SarosLunations = 223;
 
 enum class SearchStatus {
     Found,
-    NoTarget,          // a separator chosen
+    NoTarget,          // no target chosen (a separator row)
     EntryError,        // the typed entry is out of range
     PhaseError,        // GetPhase failed
     NoEclipseShown,    // same saros series without an eclipse shown
@@ -68,19 +61,18 @@ struct SearchResult {
 };
 
 // The log heading: "Search for next total lunar eclipse."
-std::string SearchHeading(int16_t targetIndex, bool previous);
+std::string SearchHeading(SearchTarget target, bool previous);
 
 // The message of a search that stops at the end of the supported range.
-std::string SearchRangeEndMessage(int16_t targetIndex, bool previous);
+std::string SearchRangeEndMessage(SearchTarget target, bool previous);
 // The message of a same-saros search at the end of series `saros`.
 std::string SarosEndMessage(bool lunar, int32_t saros, bool previous);
 
-// Whether eclipse type `type` (1..10) is one the eclipse target
-// targetIndex (6..12) looks for.
-bool EclipseTypeMatchesTarget(int16_t targetIndex, int16_t type);
+// Whether eclipse type `type` (1..10) is one the eclipse kind `target`
+// (Eclipse .. AnnularSolarEclipse) looks for.
+bool EclipseTypeMatchesTarget(SearchTarget target, int16_t type);
 
-// The walk alone, with nothing changed: where a search for targetIndex
-// (0..4, 6..13, 15) from the UT instant `from` lands. status is Found,
+// The walk alone, with nothing changed: where a search for `target` from the UT instant `from` lands. status is Found,
 // PhaseError, NoEclipseShown (same saros: no eclipse shown), RangeEnd or
 // SarosEnd (with message). The same saros series is that of the eclipse
 // whose report is shown (s.shown.reportEclipse), else of the eclipse
@@ -97,7 +89,7 @@ struct SearchHit {
     bool exact = false;            // GetPhase's flag at `from`
     std::string message;
 };
-SearchHit FindSearchTarget(const Session& s, int16_t targetIndex, bool previous, double from);
+SearchHit FindSearchTarget(const Session& s, SearchTarget target, bool previous, InstantUT from);
 
 // The search (click of "Search for").
 SearchResult Search(Session& s, const SessionServices& services);

@@ -21,20 +21,20 @@ TEST(EdgeInputs, PhaseOfTheLastInt32Lunation)
     constexpr int32_t last = std::numeric_limits<int32_t>::max();
     bool exact = true;
     for (int16_t p = kPhaseNewMoon; p <= kPhaseLastQuarter; ++p) {
-        const double q = PhaseInstantTT(last, p);
-        EXPECT_EQ(PhaseWithinLunation(last, q + 0.5, exact), p) << p;
+        const double q = PhaseInstantTT(last, p).jd;
+        EXPECT_EQ(PhaseWithinLunation(last, InstantTT{q + 0.5}, exact), p) << p;
         EXPECT_FALSE(exact);
-        EXPECT_EQ(PhaseWithinLunation(last, q, exact), p) << p;
+        EXPECT_EQ(PhaseWithinLunation(last, InstantTT{q}, exact), p) << p;
         EXPECT_TRUE(exact);
     }
-    const double next = PhaseInstantTT(last, kPhaseNewMoon) + kMeanSynodicMonthDays;
-    EXPECT_EQ(PhaseWithinLunation(last, next, exact), kPhaseInNextLunation);
-    EXPECT_EQ(PhaseWithinLunation(last, 2451545.0, exact), kPhaseBeforeLunation);
-    const double lastQuarterUT = PhaseInstantUT(last, kPhaseLastQuarter);
-    EXPECT_EQ(GetPhase(last, lastQuarterUT + 1.0, exact), kPhaseLastQuarter);
+    const double next = PhaseInstantTT(last, kPhaseNewMoon).jd + kMeanSynodicMonthDays;
+    EXPECT_EQ(PhaseWithinLunation(last, InstantTT{next}, exact), kPhaseInNextLunation);
+    EXPECT_EQ(PhaseWithinLunation(last, InstantTT{2451545.0}, exact), kPhaseBeforeLunation);
+    const double lastQuarterUT = PhaseInstantUT(last, kPhaseLastQuarter).jd;
+    EXPECT_EQ(GetPhase(last, InstantUT{lastQuarterUT + 1.0}, exact), kPhaseLastQuarter);
     // The first int32 lunation, for symmetry.
     constexpr int32_t first = std::numeric_limits<int32_t>::min();
-    EXPECT_EQ(PhaseWithinLunation(first, PhaseInstantTT(first, kPhaseFullMoon) + 1.0, exact), kPhaseFullMoon);
+    EXPECT_EQ(PhaseWithinLunation(first, InstantTT{PhaseInstantTT(first, kPhaseFullMoon).jd + 1.0}, exact), kPhaseFullMoon);
 }
 
 TEST(EdgeInputs, CEntryPointsFiniteForEveryFiniteInput)
@@ -55,8 +55,8 @@ TEST(EdgeInputs, CEntryPointsFiniteForEveryFiniteInput)
     }
     // The gateway's Sun as the C entry point.
     for (const double ajd : {-1e289, 1e300, 1.6e67}) {
-        EXPECT_EQ(SunPosition(ajd), 0.0) << ajd;
-        EXPECT_EQ(MoonPosition(ajd), ajd < 0 ? kMoonPositionTooEarly : kMoonPositionTooLate) << ajd;
+        EXPECT_EQ(SunPosition(InstantUT{ajd}), 0.0) << ajd;
+        EXPECT_EQ(MoonPosition(InstantUT{ajd}), ajd < 0 ? kMoonPositionTooEarly : kMoonPositionTooLate) << ajd;
     }
     // Beyond the theory's limit: the documented 0, as for NaN.
     EXPECT_EQ(moonpos(kTheoryLimitDays * 1.001), 0.0);
@@ -72,15 +72,15 @@ TEST(EdgeInputs, CEntryPointsFiniteForEveryFiniteInput)
 TEST(EdgeInputs, DocumentedValuesForNaN)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(DeltaTForDate(nan), 0.0);
+    EXPECT_EQ(DeltaTMinutes(InstantUT{nan}), 0.0);
     EXPECT_EQ(deltat(nan, kDeltaTModel), 0.0);
     EXPECT_EQ(moonpos(nan), 0.0);
     double au = -1;
     EXPECT_EQ(sun_app(nan, &au), 0.0);
     EXPECT_EQ(au, 0.0);
     // Infinite instants are held to the last day the delta T table serves.
-    EXPECT_TRUE(std::isfinite(DeltaTForDate(std::numeric_limits<double>::infinity())));
-    EXPECT_TRUE(std::isfinite(DeltaTForDate(-std::numeric_limits<double>::infinity())));
+    EXPECT_TRUE(std::isfinite(DeltaTMinutes(InstantUT{std::numeric_limits<double>::infinity()})));
+    EXPECT_TRUE(std::isfinite(DeltaTMinutes(InstantUT{-std::numeric_limits<double>::infinity()})));
 }
 
 } // namespace

@@ -21,19 +21,19 @@ TEST_F(Syzyg, LunationBase)
 {
     EXPECT_DOUBLE_EQ(kMeanSynodicMonthDays, 29.5305888531);
     // New moon of 2000-01-06 18:14 UT.
-    EXPECT_NEAR(Lunation0NewMoon(), 2451550.2597, 0.0005);
+    EXPECT_NEAR(Lunation0NewMoon().jd, 2451550.2597, 0.0005);
 }
 
 TEST_F(Syzyg, InstantExactlyAtANewMoon)
 {
     for (int32_t n : {-64000, -1, 0, 1000, 49000}) {
         EclipseInfo info{};
-        const double t = SyzygyUT(n, kPhaseNewMoon, info);
-        EXPECT_EQ(LunationOf(t), n);
+        const double t = SyzygyUT(n, kPhaseNewMoon, info).jd;
+        EXPECT_EQ(LunationOf(InstantUT{t}), n);
         bool exact = false;
-        EXPECT_EQ(GetPhase(n, t, exact), kPhaseNewMoon) << n;
+        EXPECT_EQ(GetPhase(n, InstantUT{t}, exact), kPhaseNewMoon) << n;
         EXPECT_TRUE(exact) << n;
-        EXPECT_EQ(LunationOf(t - 1e-6), n - 1);
+        EXPECT_EQ(LunationOf(InstantUT{t - 1e-6}), n - 1);
     }
 }
 
@@ -53,10 +53,10 @@ TEST_F(Syzyg, PhaseAndExactFlagAroundAFullMoon)
     };
     EclipseInfo info{};
     const int32_t n = 311;  // full moon of 2025-03-14
-    const double full = SyzygyUT(n, kPhaseFullMoon, info);
+    const double full = SyzygyUT(n, kPhaseFullMoon, info).jd;
     for (const Case& c : cases) {
         bool exact = !c.exact;
-        EXPECT_EQ(GetPhase(n, full + c.offsetDays, exact), c.phase) << c.offsetDays;
+        EXPECT_EQ(GetPhase(n, InstantUT{full + c.offsetDays}, exact), c.phase) << c.offsetDays;
         EXPECT_EQ(exact, c.exact) << c.offsetDays;
     }
 }
@@ -65,17 +65,17 @@ TEST_F(Syzyg, AMinuteBeforeAFirstQuarterWithNeighbouringLunations)
 {
     EclipseInfo info{};
     const int32_t n = 123;
-    const double t = SyzygyUT(n, kPhaseFirstQuarter, info) - 1.0 / 1440.0;
+    const double t = SyzygyUT(n, kPhaseFirstQuarter, info).jd - 1.0 / 1440.0;
     struct Case {
         int32_t lunation;
         int16_t phase;
     };
     for (const Case c : {Case{n, kPhaseNewMoon}, Case{n + 1, kPhaseBeforeLunation}, Case{n - 1, kPhaseInNextLunation}}) {
         bool exact = true;
-        EXPECT_EQ(GetPhase(c.lunation, t, exact), c.phase) << c.lunation;
+        EXPECT_EQ(GetPhase(c.lunation, InstantUT{t}, exact), c.phase) << c.lunation;
         EXPECT_FALSE(exact) << c.lunation;
     }
-    EXPECT_EQ(LunationOf(t), n);
+    EXPECT_EQ(LunationOf(InstantUT{t}), n);
 }
 
 // The phase search walks from a guess; it must answer exactly as trying
@@ -84,10 +84,10 @@ int16_t phaseByDescendingSearch(int32_t lunation, double jdTT, bool& exact)
 {
     EclipseInfo info{};
     exact = false;
-    if (SyzygyTT(lunation + 1, kPhaseNewMoon, info) <= jdTT)
+    if (SyzygyTT(lunation + 1, kPhaseNewMoon, info).jd <= jdTT)
         return kPhaseInNextLunation;
     for (int16_t p = 3; p >= 0; --p) {
-        const double q = SyzygyTT(lunation, p, info);
+        const double q = SyzygyTT(lunation, p, info).jd;
         if (q <= jdTT) {
             exact = std::fabs(q - jdTT) < 0.00005;
             return p;
@@ -101,22 +101,22 @@ TEST_F(Syzyg, PhaseSearchAgreesWithTheDescendingSearch)
     EclipseInfo info{};
     int compared = 0;
     for (int32_t n = -64316; n <= 49472; n += 3779) {
-        const double start = SyzygyTT(n, kPhaseNewMoon, info);
-        const double end = SyzygyTT(n + 1, kPhaseNewMoon, info);
+        const double start = SyzygyTT(n, kPhaseNewMoon, info).jd;
+        const double end = SyzygyTT(n + 1, kPhaseNewMoon, info).jd;
         // Instants across the lunation and a little beyond, phase instants
         // themselves and their neighbours included.
         std::vector<double> instants;
         for (double f = -0.1; f <= 1.1; f += 0.037)
             instants.push_back(start + f * (end - start));
         for (int16_t p = 0; p < 4; ++p) {
-            const double q = SyzygyTT(n, p, info);
+            const double q = SyzygyTT(n, p, info).jd;
             for (double d : {-0.00006, -0.00004, 0.0, 0.00004, 0.00006})
                 instants.push_back(q + d);
         }
         for (double t : instants) {
             for (int32_t lunation : {n - 1, n, n + 1}) {
                 bool exactA = false, exactB = true;
-                EXPECT_EQ(PhaseWithinLunation(lunation, t, exactA), phaseByDescendingSearch(lunation, t, exactB))
+                EXPECT_EQ(PhaseWithinLunation(lunation, InstantTT{t}, exactA), phaseByDescendingSearch(lunation, t, exactB))
                     << lunation << " " << t;
                 EXPECT_EQ(exactA, exactB) << lunation << " " << t;
                 ++compared;
@@ -131,23 +131,23 @@ TEST_F(Syzyg, LunationOfAcrossTheRange)
     EclipseInfo info{};
     // Instants over the whole range, including its two ends.
     for (double ajd = 552283.0; ajd <= 3912515.0; ajd += 97531.37) {
-        const int32_t n = LunationOf(ajd);
-        EXPECT_LE(SyzygyUT(n, kPhaseNewMoon, info), ajd) << ajd;
-        EXPECT_GT(SyzygyUT(n + 1, kPhaseNewMoon, info), ajd) << ajd;
+        const int32_t n = LunationOf(InstantUT{ajd});
+        EXPECT_LE(SyzygyUT(n, kPhaseNewMoon, info).jd, ajd) << ajd;
+        EXPECT_GT(SyzygyUT(n + 1, kPhaseNewMoon, info).jd, ajd) << ajd;
     }
-    EXPECT_EQ(LunationOf(3912515.0), LunationOf(3912515.0 - 1e-3));
+    EXPECT_EQ(LunationOf(InstantUT{3912515.0}), LunationOf(InstantUT{3912515.0 - 1e-3}));
 }
 
 TEST_F(Syzyg, WildInstantsStayBounded)
 {
     // Outside the supported range nothing overflows or walks forever.
-    EXPECT_EQ(LunationOf(std::nan("")), -64317);
-    EXPECT_EQ(LunationOf(-1e12), -64317);
-    EXPECT_EQ(LunationOf(1e12), 49473);
-    EXPECT_TRUE(std::isfinite(DeltaTForDate(std::nan(""))));
-    EXPECT_TRUE(std::isfinite(DeltaTForDate(1e300)));
+    EXPECT_EQ(LunationOf(InstantUT{std::nan("")}), -64317);
+    EXPECT_EQ(LunationOf(InstantUT{-1e12}), -64317);
+    EXPECT_EQ(LunationOf(InstantUT{1e12}), 49473);
+    EXPECT_TRUE(std::isfinite(DeltaTMinutes(InstantUT{std::nan("")})));
+    EXPECT_TRUE(std::isfinite(DeltaTMinutes(InstantUT{1e300})));
     bool exact = true;
-    EXPECT_EQ(GetPhase(0, std::nan(""), exact), kPhaseBeforeLunation);
+    EXPECT_EQ(GetPhase(0, InstantUT{std::nan("")}, exact), kPhaseBeforeLunation);
     EXPECT_FALSE(exact);
 }
 
@@ -194,7 +194,7 @@ TEST_F(Syzyg, MoonPositionRangeGuard)
         {std::nan(""), kMoonPositionTooEarly},
     };
     for (const Case& c : cases) {
-        const double r = MoonPosition(c.ajd);
+        const double r = MoonPosition(InstantUT{c.ajd});
         if (c.expected != 0) {
             EXPECT_EQ(r, c.expected) << c.ajd;
         } else {
@@ -204,7 +204,7 @@ TEST_F(Syzyg, MoonPositionRangeGuard)
     }
     // 2000-01-06 18:14 UT, the new moon: the Moon's longitude is the Sun's,
     // about 285.8 degrees.
-    EXPECT_NEAR(MoonPosition(2451550.2597) * 180 / std::numbers::pi, 285.8, 0.3);
+    EXPECT_NEAR(MoonPosition(InstantUT{2451550.2597}) * 180 / std::numbers::pi, 285.8, 0.3);
 }
 
 TEST_F(Syzyg, DeltaTChangesAtTheTurnOfTheYear)
@@ -223,7 +223,7 @@ TEST_F(Syzyg, DeltaTChangesAtTheTurnOfTheYear)
         {3912515.0, 6000},         // the last, 6000-01-01 12:00
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(DeltaTForDate(c.ajd), DeltaTForYear(c.year)) << c.ajd;
+        EXPECT_DOUBLE_EQ(DeltaTMinutes(InstantUT{c.ajd}), DeltaTForYear(c.year)) << c.ajd;
     EXPECT_NE(DeltaTForYear(2023), DeltaTForYear(2024));
     // Espenak-Meeus: about 69 s in 2005.
     EXPECT_NEAR(DeltaTForYear(2005) * 60.0, 64.7, 1.0);
@@ -234,9 +234,9 @@ TEST_F(Syzyg, SyzygyUtIsTtMinusDeltaT)
     EclipseInfo info{};
     for (int32_t n : {-64316, -30000, 0, 300, 49472}) {
         for (int16_t p = 0; p < 4; ++p) {
-            const double tt = SyzygyTT(n, p, info);
-            const double ut = SyzygyUT(n, p, info);
-            EXPECT_DOUBLE_EQ(ut, tt - DeltaTForDate(tt) / 1440.0);
+            const double tt = SyzygyTT(n, p, info).jd;
+            const double ut = SyzygyUT(n, p, info).jd;
+            EXPECT_DOUBLE_EQ(ut, tt - DeltaTMinutesAt(tt) / 1440.0);
             EXPECT_EQ(info.lunation, n);
         }
     }

@@ -16,7 +16,7 @@ namespace lunavex::test {
 inline int32_t referencePhaseDay(int32_t lunation, int16_t phase)
 {
     EclipseInfo info{};
-    return static_cast<int32_t>(std::floor(SyzygyUT(lunation, phase, info) + 0.25));
+    return static_cast<int32_t>(std::floor(SyzygyUT(lunation, phase, info).jd + 0.25));
 }
 
 // LunationOf as the astronomy interface defines it, walking one lunation at a
@@ -28,10 +28,10 @@ inline int32_t referenceLunationOf(double t)
     EclipseInfo info{};
     static const bool initialised = (InitLunationBase(), true);
     (void)initialised;
-    int32_t n = static_cast<int32_t>(std::floor((t - Lunation0NewMoon()) / kMeanSynodicMonthDays));
+    int32_t n = static_cast<int32_t>(std::floor((t - Lunation0NewMoon().jd) / kMeanSynodicMonthDays));
     for (;;) {
-        const double a = SyzygyUT(n, kPhaseNewMoon, info);
-        const double b = SyzygyUT(n + 1, kPhaseNewMoon, info);
+        const double a = SyzygyUT(n, kPhaseNewMoon, info).jd;
+        const double b = SyzygyUT(n + 1, kPhaseNewMoon, info).jd;
         if (a <= t && t < b)
             return n;
         n += a > t ? -1 : 1;
@@ -42,8 +42,8 @@ inline void referenceNearestNewMoon(double t, double& time, int32_t& lunation)
 {
     const int32_t n = referenceLunationOf(t);
     EclipseInfo info{};
-    const double a = SyzygyUT(n, kPhaseNewMoon, info);
-    const double b = SyzygyUT(n + 1, kPhaseNewMoon, info);
+    const double a = SyzygyUT(n, kPhaseNewMoon, info).jd;
+    const double b = SyzygyUT(n + 1, kPhaseNewMoon, info).jd;
     if (b - t > t - a) {
         time = a;
         lunation = n;

@@ -25,7 +25,7 @@ constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 int32_t phaseDayOf(int32_t lunation, int16_t phase)
 {
     EclipseInfo info{};
-    return static_cast<int32_t>(std::floor(SyzygyUT(lunation, phase, info) + 0.25));
+    return static_cast<int32_t>(std::floor(SyzygyUT(lunation, phase, info).jd + 0.25));
 }
 
 QlwDate qlwOfJdn(int32_t jdn)
@@ -56,11 +56,11 @@ int16_t statusOf(QlwDate d)
 // The new moon nearest the instant t, found by looking at three lunations.
 void nearestNewMoonByHand(double t, double& time, int32_t& lunation)
 {
-    const int32_t n = LunationOf(t);
+    const int32_t n = LunationOf(InstantUT{t});
     time = std::numeric_limits<double>::infinity();
     for (int32_t k = n - 1; k <= n + 2; ++k) {
         EclipseInfo info{};
-        const double m = SyzygyUT(k, kPhaseNewMoon, info);
+        const double m = SyzygyUT(k, kPhaseNewMoon, info).jd;
         if (std::fabs(m - t) < std::fabs(time - t) || (std::fabs(m - t) == std::fabs(time - t) && m > time)) {
             time = m;
             lunation = k;
@@ -70,7 +70,6 @@ void nearestNewMoonByHand(double t, double& time, int32_t& lunation)
 
 TEST(QLWC, MarchEquinoxAgreesWithUsnoSeasons)
 {
-    LoadEquinoxTables();
     std::ifstream in(std::string(LUNAVEX_TEST_DATA) + "/astronomy-engine/usno_seasons_1800_2100.txt");
     ASSERT_TRUE(in.good());
     std::string line;
@@ -125,8 +124,8 @@ TEST(QLWC, NearestNewMoon)
     }
     // Exactly on a new moon, and at the exact midpoint (a tie goes to the later one).
     EclipseInfo info{};
-    const double a = SyzygyUT(100, kPhaseNewMoon, info);
-    const double b = SyzygyUT(101, kPhaseNewMoon, info);
+    const double a = SyzygyUT(100, kPhaseNewMoon, info).jd;
+    const double b = SyzygyUT(101, kPhaseNewMoon, info).jd;
     double time = 0;
     int32_t lunation = 0;
     ASSERT_TRUE(NearestNewMoon(a, time, lunation));

@@ -265,7 +265,7 @@ TEST_F(ConvertWindow, PickingAnEclipseFromTheHistoryShowsItsReport)
     SyzygyUT(0, kPhaseFullMoon, info);
     ASSERT_EQ(info.type, 10);
     StopNowMode(session, form->services());
-    session.instant.jd = UtOfTT(info.maxEclipseTT);
+    session.instant.jd = UtOf(InstantTT{info.maxEclipseTT}).jd;
     InstantChange search;
     search.heading = "Search for Total lunar eclipse";
     search.eclipseType = static_cast<int16_t>(info.type);

@@ -85,7 +85,7 @@ protected:
         const int32_t first = FirstDayOfLunation(n, calendar, scale);
         const EuroDate today = JdnToCivil(first + todayDay - 1);
         clock.set({today.year, today.month, today.day, 12, 0, 0});
-        ShowInstant(session, form->services(), PhaseInstantUT(n, kPhaseNewMoon) + 2.0);
+        ShowInstant(session, form->services(), PhaseInstantUT(n, kPhaseNewMoon).jd + 2.0);
         auto* list = qobject_cast<QComboBox*>(window->widgetFor(form->cboMonthCalendar));
         ASSERT_NE(list, nullptr);
         list->setCurrentIndex(calendar);

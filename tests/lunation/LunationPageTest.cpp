@@ -36,7 +36,7 @@ int32_t LunationOfLength(int16_t length, int32_t from = 0)
 // UT hours of lunation n's new moon.
 double NewMoonHourUT(int32_t n)
 {
-    const double cjd = PhaseInstantUT(n, kPhaseNewMoon) + 0.5;
+    const double cjd = PhaseInstantUT(n, kPhaseNewMoon).jd + 0.5;
     return (cjd - std::floor(cjd)) * 24.0;
 }
 
@@ -196,7 +196,7 @@ TEST(LunationPage, LunarWeekPageBeginsTheDayBeforeANewMoonBefore0600)
         if (h > 6.5 && h < 12.0 && !late) late = n;
     }
     ASSERT_TRUE(early && late);
-    const int32_t civil = static_cast<int32_t>(std::floor(PhaseInstantUT(*early, kPhaseNewMoon) + 0.5));
+    const int32_t civil = static_cast<int32_t>(std::floor(PhaseInstantUT(*early, kPhaseNewMoon).jd + 0.5));
     EXPECT_EQ(FirstDayOfLunation(*early, MonthCalendarARC, kGreenwich), civil);
     EXPECT_EQ(FirstDayOfLunation(*early, MonthCalendarQLW, kGreenwich), civil - 1);
     for (int16_t other : {MonthCalendarVK, MonthCalendarDVG, MonthCalendarLLT})
@@ -220,7 +220,7 @@ TEST(LunationPage, OneTimeScaleForFirstDayAndLength)
         SCOPED_TRACE(zone);
         const PageTimeScale local{false, zone};
         for (int32_t k = *n - 2; k <= *n + 2; ++k) {
-            const double cjd = AjdToCjdWith(PhaseInstantUT(k, kPhaseNewMoon), false, zone);
+            const double cjd = AjdToCjdWith(PhaseInstantUT(k, kPhaseNewMoon).jd, false, zone);
             const LunationPage page = PageOf(k, MonthCalendarARC, local);
             EXPECT_EQ(page.firstDay, static_cast<int32_t>(std::floor(cjd)));
             const int32_t nextFirst = FirstDayOfLunation(k + 1, MonthCalendarARC, local);

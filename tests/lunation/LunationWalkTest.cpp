@@ -27,7 +27,7 @@ const PageTimeScale kGreenwich{true, 0};
 // The new moon's day in the page's scale, from the new moon's clock time.
 int32_t ExpectedFirstDay(int32_t n, int16_t calendar, const PageTimeScale& scale)
 {
-    const double cjd = PhaseInstantUT(n, kPhaseNewMoon) + 0.5 + (scale.greenwich ? 0.0 : scale.zoneMinutes / 1440.0);
+    const double cjd = PhaseInstantUT(n, kPhaseNewMoon).jd + 0.5 + (scale.greenwich ? 0.0 : scale.zoneMinutes / 1440.0);
     const double day = std::floor(cjd);
     const bool before0600 = cjd - day < 0.25;
     return static_cast<int32_t>(day) - (calendar == MonthCalendarQLW && before0600 ? 1 : 0);
@@ -88,8 +88,8 @@ std::string CommonEraFromPanel(const DateLineTexts& panel)
 void WalkCalendar(int16_t calendar, const PageTimeScale& scale)
 {
     SCOPED_TRACE(scale.greenwich ? std::string("Greenwich") : "local, " + std::to_string(scale.zoneMinutes) + " min");
-    const int32_t from = LunationOf(static_cast<double>(CivilToJdn(1600, 1, 1)));
-    const int32_t to = LunationOf(static_cast<double>(CivilToJdn(2400, 12, 31)));
+    const int32_t from = LunationOf(InstantUT{static_cast<double>(CivilToJdn(1600, 1, 1))});
+    const int32_t to = LunationOf(InstantUT{static_cast<double>(CivilToJdn(2400, 12, 31))});
     Session panel;
     panel.Greenwich = scale.greenwich;
     panel.TimeZoneIndex = static_cast<int16_t>(TimeZoneGmtIndex + scale.zoneMinutes / 30);

@@ -288,7 +288,7 @@ TEST_F(CalendarWindow, LocalPagesFarFromGreenwichUseOneTimeScale)
     // A new moon near Greenwich noon is near local midnight in GMT+12:00 and GMT-12:00.
     int32_t n = 0;
     for (int32_t k = 0; k < 300; ++k) {
-        const double cjd = PhaseInstantUT(k, kPhaseNewMoon) + 0.5;
+        const double cjd = PhaseInstantUT(k, kPhaseNewMoon).jd + 0.5;
         const double h = (cjd - std::floor(cjd)) * 24;
         if (h > 11.5 && h < 12.5) { n = k; break; }
     }
@@ -299,15 +299,15 @@ TEST_F(CalendarWindow, LocalPagesFarFromGreenwichUseOneTimeScale)
         form->cboTimeZone.setListIndex(ZoneIndexOf(minutes));
         form->optLocal.setValue(true);
         ASSERT_FALSE(session.Greenwich);
-        frmCalendar& c = Open(MonthCalendarARC, PhaseInstantUT(n, kPhaseNewMoon) + 1.0);
+        frmCalendar& c = Open(MonthCalendarARC, PhaseInstantUT(n, kPhaseNewMoon).jd + 1.0);
         auto localDay = [&](int32_t k) {
-            return static_cast<int32_t>(std::floor(AjdToCjd(session, PhaseInstantUT(k, kPhaseNewMoon))));
+            return static_cast<int32_t>(std::floor(AjdToCjd(session, PhaseInstantUT(k, kPhaseNewMoon).jd)));
         };
         ASSERT_EQ(c.lngLunationNumber, n);
         EXPECT_EQ(c.lngJDN1stOfMonth, localDay(n));
         EXPECT_EQ(c.lngJDN1stOfMonth + c.page().length, localDay(n + 1));
         // The display panel shows the new moon on the page's first day.
-        ShowInstant(PhaseInstantUT(n, kPhaseNewMoon));
+        ShowInstant(PhaseInstantUT(n, kPhaseNewMoon).jd);
         EXPECT_EQ(session.shown.lines[CalCE].shortText.substr(0, 10),
                   CivilDateLineTexts(c.page().cells[0].jdn, kLetterGregorian).shortText.substr(0, 10));
         for (int step : {1, 1, 0, 0, 0}) {

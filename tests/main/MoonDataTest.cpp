@@ -29,7 +29,7 @@ constexpr ui::Colour kNavy = ui::rgb(0, 0, 128);
 double PhaseUT(int32_t lunation, int16_t phase)
 {
     EclipseInfo info{};
-    return SyzygyUT(lunation, phase, info);
+    return SyzygyUT(lunation, phase, info).jd;
 }
 
 // The percentage of the phase label ("Crescent moon (waxing), 37.3%" -> 37.3).
@@ -88,10 +88,10 @@ TEST_F(MoonDataTest, PrincipalPhasesOutsideThePositionRange)
         {jd2100, kPhaseNewMoon, "Dark moon, 0.0%", "darkmoon"},
     };
     for (const auto& c : cases) {
-        const int32_t n = LunationOf(c.near);
+        const int32_t n = LunationOf(InstantUT{c.near});
         const double t = PhaseUT(n, c.phase);
         SCOPED_TRACE(::testing::Message() << "lunation " << n << " phase " << c.phase << " at " << t);
-        ASSERT_TRUE(MoonPosition(t) == kMoonPositionTooEarly || MoonPosition(t) == kMoonPositionTooLate);
+        ASSERT_TRUE(MoonPosition(InstantUT{t}) == kMoonPositionTooEarly || MoonPosition(InstantUT{t}) == kMoonPositionTooLate);
         Show(t);
         EXPECT_EQ(fx.phaseText(), c.label);
         EXPECT_EQ(fx.form.picMoon.pixels(), PlainPicture(c.picture, kNavy).pixels);
@@ -102,13 +102,13 @@ TEST_F(MoonDataTest, PrincipalPhasesOutsideThePositionRange)
 TEST_F(MoonDataTest, PhaseInterpolationBetweenThePhases)
 {
     // Halfway from a new moon to the first quarter: s = 0.25, f = (1 - cos(pi/4)) / 2.
-    const int32_t n = LunationOf(2305447.5 - 100);   // 1599
+    const int32_t n = LunationOf(InstantUT{2305447.5 - 100});   // 1599
     const double t0 = PhaseUT(n, kPhaseNewMoon);
     const double t1 = PhaseUT(n, kPhaseFirstQuarter);
     Show((t0 + t1) / 2);
     EXPECT_EQ(fx.phaseText(), "Crescent moon (waxing), 14.6%");
     // Halfway from the full moon to the last quarter (waning gibbous), in 2100.
-    const int32_t m = LunationOf(2488070.5 + 100);
+    const int32_t m = LunationOf(InstantUT{2488070.5 + 100});
     Show((PhaseUT(m, kPhaseFullMoon) + PhaseUT(m, kPhaseLastQuarter)) / 2);
     EXPECT_EQ(fx.phaseText(), "Gibbous moon (waning), 85.4%");
     EXPECT_TRUE(fx.dialogs.boxes().empty());
@@ -155,7 +155,7 @@ TEST_F(MoonDataTest, FullMoonOf2000January21)
 TEST_F(MoonDataTest, WaxingAndWaningFromThePhaseReached)
 {
     // Three days after each principal phase of a lunation of 2024.
-    const int32_t n = LunationOf(2460400.5);
+    const int32_t n = LunationOf(InstantUT{2460400.5});
     const struct {
         int16_t phase;
         const char* mark;
@@ -181,7 +181,7 @@ TEST_F(MoonDataTest, IlluminationAgreesWithTheApparentLongitudes1600To2099)
     for (int i = 0; i < kSamples; ++i) {
         const double t = first + (last - first) * (i + 0.5) / kSamples + 0.37 * i;
         Show(t);
-        const double jdTT = t + DeltaTForDate(t) / 1440.0;
+        const double jdTT = t + DeltaTMinutes(InstantUT{t}) / 1440.0;
         const double e = Elongation(theory::moonApparentLongitudeRad(jdTT), theory::sunApparentLongitudeRad(jdTT));
         const double expected = 100.0 * (1.0 - std::cos(e)) / 2.0;
         const double error = std::fabs(PercentOfPhaseText(fx.phaseText()) - expected);

@@ -186,13 +186,13 @@ TEST_F(Restore, AnEclipseEntryShowsItsReport)
         const char* kind;
         size_t reportLines;
     };
-    const int32_t april2024 = LunationOf(2460409.5);   // the new moon of 2024-04-08
+    const int32_t april2024 = LunationOf(InstantUT{2460409.5});   // the new moon of 2024-04-08
     const Case cases[] = {{0, kPhaseFullMoon, "Total lunar eclipse", 6}, {april2024, kPhaseNewMoon, "Central total solar eclipse", 3}};
     for (const Case& c : cases) {
         EclipseInfo info{};
         SyzygyUT(c.lunation, c.phase, info);
         ASSERT_NE(info.type, 0) << c.kind;
-        const double greatest = UtOfTT(info.maxEclipseTT);
+        const double greatest = UtOf(InstantTT{info.maxEclipseTT}).jd;
         const int16_t index = MoveOn(Record(greatest, true, 26, CalCE, static_cast<int16_t>(info.type)));
         ASSERT_EQ(RestoreFromHistory(session, services, index), RestoreOutcome::Restored);
         EXPECT_NE(view.eclipseLabel.find(c.kind), std::string::npos)
@@ -222,7 +222,7 @@ TEST_F(Restore, SameSarosWalksTheSeriesOfTheReportShown)
     session.TimeZoneIndex = TimeZoneGmtIndex;
     session.AppliedTimeZoneMinutes = 0;
     session.EntryText = "2025-03-01 CE";
-    session.TargetIndex = 8;   // total lunar eclipse
+    session.Target = SearchTarget::TotalLunarEclipse;
     session.SearchPrevious = false;
     const SearchResult found = Search(session, services);
     ASSERT_EQ(found.status, SearchStatus::Found) << found.message;
@@ -237,7 +237,7 @@ TEST_F(Restore, SameSarosWalksTheSeriesOfTheReportShown)
         ASSERT_NE(session.shown.eclipseReport, "");
         ASSERT_NE(session.shown.eclipseReport.find("Total lunar eclipse"), std::string::npos)
             << session.shown.eclipseReport;
-        session.TargetIndex = TargetSameSarosIndex;
+        session.Target = SearchTarget::SameSaros;
         session.SearchPrevious = previous;
         const SearchResult same = Search(session, services);
         ASSERT_EQ(same.status, SearchStatus::Found) << same.message;
