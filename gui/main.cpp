@@ -19,7 +19,9 @@
 #include "gui/frmCalendarLayout.h"
 #include "gui/frmLogLayout.h"
 #include "gui/frmMainLayout.h"
+#include "gui/frmPlaceLayout.h"
 #include "main/frmMain.h"
+#include "session/PlaceFile.h"
 #include "session/SavedState.h"
 #include "session/Session.h"
 #include "platform/shell/AtomicFile.h"
@@ -89,6 +91,7 @@ int main(int argc, char** argv)
         return lunavex::RestoreSavedState(s, ops, path);
     };
     services.showHelp = [&help] { help.form.ShowHelp(); };
+    services.placeFilePath = lunavex::PlaceFilePath();
     lunavex::frmMain form(app, session, std::move(services));
     lunavex::gui::FormWindow window(form);
     lunavex::gui::LayoutMainWindow(window, form);
@@ -102,6 +105,9 @@ int main(int argc, char** argv)
     lunavex::gui::LayoutLoadingWindow(loadingWindow, form.LoadingWindow());
     lunavex::gui::FormWindow calendarWindow(form.CalendarWindow());
     lunavex::gui::LayoutCalendarWindow(calendarWindow, form.CalendarWindow());
+    // The place dialog.
+    lunavex::gui::FormWindow placeWindow(form.PlaceWindow());
+    lunavex::gui::LayoutPlaceWindow(placeWindow, form.PlaceWindow());
     form.load();   // start-up: shows the window at the present instant
 
     if (report) {

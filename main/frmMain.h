@@ -23,6 +23,8 @@
 #include "log/frmLog.h"
 #include "log/frmLogPreferences.h"
 #include "lunation/frmCalendar.h"
+#include "main/SkyDisplay.h"
+#include "main/frmPlace.h"
 #include "session/Session.h"
 #include "session/SessionServices.h"
 #include "platform/base/Product.h"
@@ -78,6 +80,10 @@ struct MainServices {
     std::string stateFilePathProblem;
     // Shows the help window (or restores it when minimised); may be empty.
     std::function<void()> showHelp;
+    // Full path of the place file (session/PlaceFile.h: PlaceFilePath); ""
+    // for none: no place is read, and setting one reports that it cannot
+    // be kept.
+    std::string placeFilePath;
 };
 
 class frmMain : public ui::Form, public SessionView, public ClockTimer {
@@ -183,6 +189,8 @@ public:
     ui::Label lblOnlineDocumentation{*this, "lblOnlineDocumentation"};
     ui::Label lblSearching{*this, "lblSearching"};
     ui::Label lblActualEclipseData{*this, "lblActualEclipseData"};
+    // The sky from the user's place (hidden without a place).
+    SkyDisplay sky{*this};
 
     // ---- session and start-up ----
     void Form_Load();
@@ -236,6 +244,9 @@ public:
     void txbDate_LostFocus();
     void cboHistory_Click();
     void cmdSearch_Click();   // frmMainSearch.cpp
+    // The place dialog, with the session's place in its fields.
+    void ShowPlaceDialog();   // frmMainSearch.cpp
+    frmPlace& PlaceWindow() { return placeWindow_; }
 
     // ---- moving, once or repeatedly (frmMainMove.cpp) ----
     void cmdMove_Click();
@@ -260,6 +271,7 @@ public:
     void ShowEntry(const Session& s) override;
     void ShowMoonData(const Session& s) override;
     void ShowDeltaT(const std::string& text) override;
+    void ShowSky(const Session& s) override;
     void ShowEclipseReport(const std::string& text) override;
     void ShowNowMode(bool on) override;
     void ShowHistory(const Session& s) override;
@@ -301,6 +313,7 @@ private:
     frmLog logWindow_{app(), session_, sessionServices_, *this};
     frmMsgNowLoading loadingWindow_{app()};
     frmCalendar calendarWindow_{app(), session_, *services_.clock, *this, loadingWindow_};
+    frmPlace placeWindow_{app(), session_, sessionServices_, services_.placeFilePath};
 };
 
 } // namespace lunavex

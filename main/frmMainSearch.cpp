@@ -13,6 +13,11 @@ void frmMain::cmdSearch_Click()
     Search(session_, sessionServices_);
 }
 
+void frmMain::ShowPlaceDialog()
+{
+    placeWindow_.ShowPlace();
+}
+
 void frmMain::ShowSearching(bool on)
 {
     lblSearching.setVisible(on);
