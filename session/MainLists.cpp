@@ -60,7 +60,11 @@ std::vector<ListEntry> TargetEntries()
             {"Annular solar eclipse"},
             {"Eclipse in same saros series"},
             {""},
-            {"Coincidence of 1sts of month"}};
+            {"Coincidence of 1sts of month"},
+            // Seen from the user's place (the session's place; after the
+            // rows above, whose numbers the saved state keeps).
+            {"Next solar eclipse visible here"},
+            {"Next lunar eclipse visible here"}};
 }
 
 std::vector<ListEntry> MonthCalendarEntries()

@@ -6,6 +6,7 @@
 #include "platform/shell/Folders.h"
 #include "platform/ui/Services.h"
 #include "session/Redraw.h"
+#include "session/Search.h"
 #include "session/TimeOps.h"
 
 #include <charconv>
@@ -158,7 +159,7 @@ SavedState CaptureState(const Session& s)
     state.next = !s.SearchPrevious;
     state.greenwich = s.Greenwich;
     state.moveStep = s.MoveStepIndex;
-    state.target = s.TargetIndex;
+    state.target = SavedTargetIndex(s.TargetIndex);   // the item keeps its rows 0..15
     state.timeZone = s.TimeZoneIndex;
     state.refreshPeriod = s.RefreshPeriodIndex;
     state.repeatedly = s.Repeatedly ? 1 : 0;

@@ -7,6 +7,7 @@
 
 #include "astro/EclipseReport.h"
 #include "astro/MoonGateway.h"
+#include "astronomy/LocalEclipse.h"
 #include "platform/ui/Services.h"
 #include "session/Coincidence.h"
 #include "session/MainLists.h"
@@ -38,6 +39,21 @@ std::string TargetText(int16_t targetIndex)
     if (targetIndex < 0 || targetIndex >= static_cast<int16_t>(entries.size()))
         return {};
     return entries[static_cast<size_t>(targetIndex)].text;
+}
+
+bool IsVisibleTarget(int16_t targetIndex)
+{
+    return targetIndex == TargetSolarVisibleIndex || targetIndex == TargetLunarVisibleIndex;
+}
+
+// What a target looks for, in a sentence: "total solar eclipse", "solar
+// eclipse visible here" (the direction is the search's, not the row's "Next").
+std::string TargetWhat(int16_t targetIndex)
+{
+    std::string what = Lower(TargetText(targetIndex));
+    if (IsVisibleTarget(targetIndex) && what.rfind("next ", 0) == 0)
+        what.erase(0, 5);
+    return what;
 }
 
 bool IsSeparator(int16_t targetIndex)
@@ -167,6 +183,44 @@ Found FindEclipse(int16_t targetIndex, bool previous, int32_t n, int16_t p, cons
     return f;
 }
 
+// An eclipse of the kind visible from the session's place (targets 16,
+// 17): the first whose greatest eclipse on the Earth is after (before)
+// `from` with some part above the horizon there, other than the one the
+// memory holds. The instant found is its greatest eclipse on the Earth,
+// as for the other eclipse targets.
+Found FindVisibleEclipse(const Session& s, int16_t targetIndex, bool previous, double from)
+{
+    Found f;
+    if (!s.place) {
+        f.status = SearchStatus::NoPlace;
+        f.message = std::string(NoPlaceMessage);
+        return f;
+    }
+    const bool lunar = targetIndex == TargetLunarVisibleIndex;
+    const int16_t t = lunar ? kPhaseFullMoon : kPhaseNewMoon;
+    double start = from;
+    for (;;) {
+        sky::VisibleEclipse v;
+        const sky::SkyStatus status =
+            sky::findVisibleEclipse(s.place->place, lunar ? sky::EclipseFamily::Lunar : sky::EclipseFamily::Solar,
+                                    InstantUT{start}, !previous, 0, v);
+        if (status != sky::SkyStatus::Ok)
+            return RangeEnd(targetIndex, previous);
+        if (v.lunation == s.search.lunation && t == s.search.phase) {
+            start = v.greatestUT + (previous ? -1.0 : 1.0);   // the one just found: on to the next
+            continue;
+        }
+        f.eclipse = true;
+        f.lunation = v.lunation;
+        f.phase = t;
+        SyzygyTT(v.lunation, t, f.record);
+        f.ajd = UtOfTT(f.record.maxEclipseTT);
+        if (!InRange(f.ajd))
+            return RangeEnd(targetIndex, previous);
+        return f;
+    }
+}
+
 // The eclipse whose greatest eclipse is shown: the syzygy next to the
 // instant whose eclipse's greatest phase lies nearest to it (within a
 // day). false when there is none.
@@ -290,6 +344,8 @@ SearchHit FindSearchTarget(const Session& s, int16_t target, bool previous, doub
     if (p < 0) {
         hit.status = SearchStatus::PhaseError;
         hit.message = "Error" + std::to_string(p) + " when calling GetPhase() in cmdSearch_Click().";
+    } else if (IsVisibleTarget(target)) {
+        hit = FindVisibleEclipse(s, target, previous, from);
     } else if (target <= TargetQuarterIndex) {
         hit = FindPhase(target, previous, n, p, exact);
     } else if (target == TargetSameSarosIndex) {
@@ -305,12 +361,12 @@ SearchHit FindSearchTarget(const Session& s, int16_t target, bool previous, doub
 
 std::string SearchHeading(int16_t targetIndex, bool previous)
 {
-    return std::string("Search for") + (previous ? " previous" : " next") + " " + Lower(TargetText(targetIndex)) + ".";
+    return std::string("Search for") + (previous ? " previous" : " next") + " " + TargetWhat(targetIndex) + ".";
 }
 
 std::string SearchRangeEndMessage(int16_t targetIndex, bool previous)
 {
-    const std::string what = Lower(TargetText(targetIndex));
+    const std::string what = TargetWhat(targetIndex);
     if (previous)
         return "No earlier " + what + " found: the search reached -3200-01-01 CE, the start of the supported range.";
     return "No later " + what + " found: the search reached 6000-01-01 CE, the end of the supported range.";
@@ -324,6 +380,15 @@ std::string SarosEndMessage(bool lunar, int32_t saros, bool previous)
                ": the series has no earlier eclipse.";
     return "The eclipse shown is the last eclipse of " + kind + " saros " + std::to_string(saros) +
            ": the series has no later eclipse.";
+}
+
+int16_t SavedTargetIndex(int16_t targetIndex)
+{
+    if (targetIndex == TargetSolarVisibleIndex)
+        return TargetSolarEclipseIndex;
+    if (targetIndex == TargetLunarVisibleIndex)
+        return TargetLunarEclipseIndex;
+    return targetIndex;
 }
 
 bool EclipseTypeMatchesTarget(int16_t targetIndex, int16_t type)
@@ -369,6 +434,14 @@ SearchResult Search(Session& s, const SessionServices& services)
         const std::string message = "Please specify target for search.";
         ShowBox(services, message, "Search", ui::MsgBoxIcon::Exclamation);
         return Refuse(result, SearchStatus::NoTarget, message);
+    }
+
+    // An eclipse visible here needs the place it is seen from.
+    if (IsVisibleTarget(target) && !s.place) {
+        const std::string message(NoPlaceMessage);
+        ShowBox(services, message, "Search", ui::MsgBoxIcon::Exclamation);
+        services.view->OperationDone();
+        return Refuse(result, SearchStatus::NoPlace, message);
     }
 
     // Whether an eclipse is shown, the heading; the same saros series

@@ -5,9 +5,11 @@
 // Archetypes, triday and goddess calendars all begin a month (a triday for
 // the triday calendar); the result becomes the current instant.
 //
-// Reads from the session: EntryText, TargetIndex (0..15 of the target list,
-// session/MainLists.h), SearchPrevious, the instant, the search memory
-// and whether an eclipse report is shown (shown.eclipseReport).
+// Reads from the session: EntryText, TargetIndex (0..17 of the target list,
+// session/MainLists.h), SearchPrevious, the instant, the search memory,
+// whether an eclipse report is shown (shown.eclipseReport) and, for the
+// eclipses visible here, the place (s.place: an eclipse of the kind with
+// some part above the horizon there, astronomy/LocalEclipse.h).
 // Changes, on success: the instant (UT), blnExact, the search memory (after
 // an eclipse), the eclipse report, the entry box (the result's date), the
 // now mode (off, clock stopped); then the redraw, a history entry with the
@@ -22,6 +24,7 @@
 //    now mode ended;
 //   "Error<p> when calling GetPhase() in cmdSearch_Click()." (title "Error"),
 //    likewise after the clears;
+//   an eclipse visible here without a place: NoPlaceMessage (title "Search");
 //   a search that would leave -3200-01-01 .. 6000-01-01 CE, or a saros series
 //   that has no further eclipse in that direction: the messages of
 //   SearchRangeEndMessage and SarosEndMessage (title "Search").
@@ -29,6 +32,7 @@
 #include "session/SessionServices.h"
 
 #include <cstdint>
+#include <string_view>
 #include <optional>
 #include <string>
 
@@ -41,7 +45,20 @@ inline constexpr int16_t TargetLunarEclipseIndex = 7;
 inline constexpr int16_t TargetSolarEclipseIndex = 10;
 inline constexpr int16_t TargetSeparator2Index = 14;
 inline constexpr int16_t TargetCoincidenceIndex = 15;
-inline constexpr int16_t TargetCount = 16;
+inline constexpr int16_t TargetSolarVisibleIndex = 16;   // "Next solar eclipse visible here"
+inline constexpr int16_t TargetLunarVisibleIndex = 17;   // "Next lunar eclipse visible here"
+inline constexpr int16_t TargetCount = 18;
+// The last row the saved state's item holds (0..15): a target after it is
+// saved as its kind without the place (the visible solar eclipse as
+// "Solar eclipse", the lunar as "Lunar eclipse"), so the file stays one
+// that every reader of the 27 items takes.
+inline constexpr int16_t TargetLastSavedIndex = 15;
+int16_t SavedTargetIndex(int16_t targetIndex);
+
+// The message of a search for an eclipse visible here without a place.
+inline constexpr std::string_view NoPlaceMessage =
+    "No place is set. An eclipse visible here is one seen from your place: choose it in the Place window "
+    "(the window's context menu, or Ctrl+L), then search again.";
 
 inline constexpr double SarosJumpDays = 6580.0;   // about five days short of one saros
 inline constexpr int32_t SarosLunations = 223;
@@ -54,6 +71,7 @@ enum class SearchStatus {
     NoEclipseShown,    // same saros series without an eclipse shown
     RangeEnd,          // nothing before the end of the supported range
     SarosEnd,          // the series has no further eclipse that way
+    NoPlace,           // an eclipse visible here, and no place set
 };
 
 struct SearchResult {
