@@ -33,43 +33,32 @@ constexpr std::array<PeriodicTerm, 24> kTable27C = {{
     {12, 287.11, 31931.756}, {12, 320.81, 34777.259},  {9, 227.73, 1222.114},   {8, 15.45, 16859.074},
 }};
 
-// The loaded tables: the periodic terms with their angles in radians.
-struct EquinoxTables {
-    std::array<double, 5> meanBefore1000{};
-    std::array<double, 5> meanFrom1000{};
-    struct Term {
-        double amplitude;
-        double phase;          // radians
-        double ratePerCentury; // radians per Julian century
-    };
-    std::array<Term, 24> periodic{};
-    bool loaded = false;
+// The periodic terms with their angles in radians, converted when the
+// program is compiled.
+struct RadianTerm {
+    double amplitude;
+    double phase;          // radians
+    double ratePerCentury; // radians per Julian century
 };
 
-EquinoxTables equinoxTables;
+constexpr std::array<RadianTerm, 24> InRadians(const std::array<PeriodicTerm, 24>& terms)
+{
+    std::array<RadianTerm, 24> out{};
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        out[i] = {terms[i].amplitude, terms[i].phaseDegrees * kRadiansPerDegree,
+                  terms[i].rateDegreesPerCentury * kRadiansPerDegree};
+    return out;
+}
+
+constexpr std::array<RadianTerm, 24> kPeriodicTerms = InRadians(kTable27C);
 
 } // namespace
 
-void LoadEquinoxTerms()
-{
-    EquinoxTables tables;
-    tables.meanBefore1000 = kTable27AMarch;
-    tables.meanFrom1000 = kTable27BMarch;
-    for (std::size_t i = 0; i < kTable27C.size(); ++i)
-        tables.periodic[i] = {kTable27C[i].amplitude, kTable27C[i].phaseDegrees * kRadiansPerDegree,
-                              kTable27C[i].rateDegreesPerCentury * kRadiansPerDegree};
-    tables.loaded = true;
-    equinoxTables = tables;
-}
-
 InstantTT MarchEquinoxTT(int32_t year)
 {
-    if (!equinoxTables.loaded)
-        LoadEquinoxTerms();
-    const EquinoxTables& tables = equinoxTables;
     // Mean equinox; each polynomial also serves beyond its published years.
     const bool before1000 = year < 1000;
-    const std::array<double, 5>& c = before1000 ? tables.meanBefore1000 : tables.meanFrom1000;
+    const std::array<double, 5>& c = before1000 ? kTable27AMarch : kTable27BMarch;
     const double y = before1000 ? year / 1000.0 : (year - 2000.0) / 1000.0;
     const double jde0 = c[0] + y * (c[1] + y * (c[2] + y * (c[3] + y * c[4])));
     // The Sun's mean anomaly correction.
@@ -78,7 +67,7 @@ InstantTT MarchEquinoxTT(int32_t year)
     const double deltaLambda = 1.0 + 0.0334 * std::cos(w) + 0.0007 * std::cos(2.0 * w);
     // Periodic terms.
     double s = 0.0;
-    for (const auto& term : tables.periodic)
+    for (const RadianTerm& term : kPeriodicTerms)
         s += term.amplitude * std::cos(term.phase + term.ratePerCentury * t);
     return {jde0 + 0.00001 * s / deltaLambda};
 }

@@ -11,11 +11,6 @@
 
 namespace lunavex {
 
-// Loads the periodic terms with their angles in radians. Start-up runs it
-// once; running it again reloads the same values. The equinox functions
-// load the tables themselves if nobody has.
-void LoadEquinoxTerms();
-
 // Instant of the March equinox of proleptic Gregorian year `year`, TT.
 InstantTT MarchEquinoxTT(int32_t year);
 

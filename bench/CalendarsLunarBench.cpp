@@ -97,7 +97,6 @@ namespace {
 
 void BM_JdnToQlwDate(benchmark::State& state)
 {
-    LoadEquinoxTables();
     QlwDate date;
     const auto jdn = static_cast<int32_t>(state.range(0));
     for (auto _ : state) {
@@ -110,7 +109,6 @@ BENCHMARK(BM_JdnToQlwDate)->Arg(552400)->Arg(2451545)->Arg(2461381)->Arg(3912000
 
 void BM_JdnToQlwDateSpread(benchmark::State& state)
 {
-    LoadEquinoxTables();
     const auto days = spreadDays(512);
     QlwDate date;
     std::size_t i = 0;
@@ -127,7 +125,6 @@ BENCHMARK(BM_JdnToQlwDateSpread)->Unit(benchmark::kMicrosecond);
 // across the range, each day timed on its own (best of 3), as counters.
 void BM_JdnToQlwDateMedianOverDays(benchmark::State& state)
 {
-    LoadEquinoxTables();
     const auto days = spreadDays(2048);
     std::vector<double> micros(days.size());
     for (auto _ : state) {
@@ -153,7 +150,6 @@ BENCHMARK(BM_JdnToQlwDateMedianOverDays)->Unit(benchmark::kMillisecond)->Iterati
 
 void BM_QlwDateToJdn(benchmark::State& state)
 {
-    LoadEquinoxTables();
     QlwDate date;
     date.jdn = 2461381;
     JdnToQlwDate(date);
@@ -167,7 +163,6 @@ BENCHMARK(BM_QlwDateToJdn)->Unit(benchmark::kMicrosecond);
 
 void BM_MarchEquinox(benchmark::State& state)
 {
-    LoadEquinoxTables();
     int32_t year = 2026;
     for (auto _ : state) {
         benchmark::DoNotOptimize(year);

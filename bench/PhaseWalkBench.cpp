@@ -27,7 +27,7 @@ constexpr int16_t kZonePlus0530 = 35;
 
 void PhaseWalk(benchmark::State& state)
 {
-    const auto target = static_cast<int16_t>(state.range(0));
+    const SearchTarget target = *TargetOfListRow(static_cast<int>(state.range(0)));
     const bool previous = state.range(1) != 0;
     const bool greenwich = state.range(2) != 0;
     testing::QuietSessionView view;
@@ -40,7 +40,7 @@ void PhaseWalk(benchmark::State& state)
     session.Greenwich = greenwich;
     session.TimeZoneIndex = greenwich ? TimeZoneGmtIndex : kZonePlus0530;
     session.AppliedTimeZoneMinutes = TimeZoneMinutes(session);
-    session.TargetIndex = target;
+    session.Target = target;
     session.SearchPrevious = previous;
     int64_t steps = 0;
     for (auto _ : state) {
@@ -64,7 +64,7 @@ void PhaseWalk(benchmark::State& state)
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Arguments: target (0..4), previous (0/1), Greenwich (1) or GMT+05:30 (0).
+// Arguments: target (its row in the window's target list, 0..4), previous (0/1), Greenwich (1) or GMT+05:30 (0).
 BENCHMARK(PhaseWalk)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}, {1, 0}})
     ->Iterations(1)

@@ -38,13 +38,13 @@ struct Bench {
         session.Greenwich = true;
         InitLunationBase();
     }
-    SearchResult From(double ajd, int16_t target, bool previous)
+    SearchResult From(double ajd, SearchTarget target, bool previous)
     {
         session.instant.jd = ajd;
         session.EntryText.clear();
         session.shown.eclipseReport.clear();
         session.search = SearchMemory{};
-        session.TargetIndex = target;
+        session.Target = target;
         session.SearchPrevious = previous;
         return Search(session, services);
     }
@@ -69,7 +69,7 @@ void BM_PhaseFind(benchmark::State& state)
     size_t i = 0;
     for (auto _ : state) {
         ++i;
-        benchmark::DoNotOptimize(FindSearchTarget(b.session, 0, (i & 1) != 0, instants[i & 1023]).ajd);
+        benchmark::DoNotOptimize(FindSearchTarget(b.session, SearchTarget::FullMoon, (i & 1) != 0, instants[i & 1023]).ajd);
     }
 }
 BENCHMARK(BM_PhaseFind);
@@ -83,18 +83,20 @@ void BM_PhaseSearch(benchmark::State& state)
     size_t i = 0;
     for (auto _ : state) {
         ++i;
-        benchmark::DoNotOptimize(b.From(instants[i & 1023], 0, (i & 1) != 0).ajd);
+        benchmark::DoNotOptimize(b.From(instants[i & 1023], SearchTarget::FullMoon, (i & 1) != 0).ajd);
     }
 }
 BENCHMARK(BM_PhaseSearch);
 
-// One eclipse target (6..12), next and previous alternately, from 1000
-// random instants; median and worst of them as counters (ms).
+// One eclipse target (the argument is its row in the window's target
+// list, 6..12), next and previous alternately, from 1000 random instants;
+// median and worst of them as counters (ms).
 void BM_EclipseTargetFromRandomInstants(benchmark::State& state)
 {
-    const auto target = static_cast<int16_t>(state.range(0));
+    const auto row = static_cast<int16_t>(state.range(0));
+    const SearchTarget target = *TargetOfListRow(row);
     Bench b;
-    const std::vector<double> instants = RandomInstants(1000, 17 + target);
+    const std::vector<double> instants = RandomInstants(1000, 17 + row);
     std::vector<double> ms;
     for (auto _ : state) {
         ms.clear();
@@ -127,7 +129,7 @@ void BM_CoincidenceWorst(benchmark::State& state)
         for (size_t i = 0; i < starts.size(); ++i) {
             for (const bool previous : {false, true}) {
                 const auto t0 = std::chrono::steady_clock::now();
-                benchmark::DoNotOptimize(b.From(starts[i], TargetCoincidenceIndex, previous).ajd);
+                benchmark::DoNotOptimize(b.From(starts[i], SearchTarget::Coincidence, previous).ajd);
                 worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
             }
         }

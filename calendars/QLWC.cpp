@@ -184,11 +184,6 @@ std::string QlwMonthNameOf(int32_t month) { return entryOf(QlwMonthName, month);
 std::string QlwMonthShortNameOf(int32_t month) { return entryOf(QlwMonthShortName, month); }
 std::string QlwWeekNameOf(int32_t week) { return entryOf(QlwWeekName, week); }
 
-void LoadEquinoxTables()
-{
-    LoadEquinoxTerms();
-}
-
 double MarchEquinox(int32_t year)
 {
     return MarchEquinoxUT(year).jd;

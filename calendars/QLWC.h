@@ -61,12 +61,6 @@ std::string QlwMonthNameOf(int32_t month);
 std::string QlwMonthShortNameOf(int32_t month);
 std::string QlwWeekNameOf(int32_t week);
 
-// Loads the coefficients of the March equinox (mean equinox polynomials of
-// Meeus's tables 27.A and 27.B, periodic terms of table 27.C). Start-up runs
-// it once; running it again reloads the same values. MarchEquinox loads the
-// tables itself if nobody has.
-void LoadEquinoxTables();
-
 // Universal-Time Julian date of the March equinox of Common Era year `year`
 // (MarchEquinoxUT of astronomy/Equinox.h: Meeus, Astronomical Algorithms,
 // ch. 27; delta T of the year).

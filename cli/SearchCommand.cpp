@@ -97,7 +97,7 @@ constexpr const char* kHelp =
 constexpr int64_t kMostResults = 500000;
 
 struct SearchOptions {
-    std::vector<int16_t> targets;
+    std::vector<SearchTarget> targets;
     bool previous = false;
     std::string from;
     bool hasFrom = false;
@@ -121,25 +121,38 @@ std::string LowerCase(std::string_view text)
     return out;
 }
 
-// The target list index a text names, -1 for none.
-int16_t TargetIndexOf(std::string_view text)
+// The target a text names (its key or its name in the window's list), none
+// for no target.
+TargetChoice TargetOf(std::string_view text)
 {
-    static constexpr std::pair<const char*, int16_t> kKeys[] = {
-        {"full", 0},          {"new", 1},      {"first-quarter", 2}, {"last-quarter", 3}, {"quarter", 4},
-        {"eclipse", 6},       {"lunar", 7},    {"total-lunar", 8},   {"umbral-lunar", 9}, {"solar", 10},
-        {"total-solar", 11},  {"annular-solar", 12}, {"same-saros", 13}, {"coincidence", 15},
+    using T = SearchTarget;
+    static constexpr std::pair<const char*, SearchTarget> kKeys[] = {
+        {"full", T::FullMoon},
+        {"new", T::DarkMoon},
+        {"first-quarter", T::FirstQuarter},
+        {"last-quarter", T::LastQuarter},
+        {"quarter", T::Quarter},
+        {"eclipse", T::Eclipse},
+        {"lunar", T::LunarEclipse},
+        {"total-lunar", T::TotalLunarEclipse},
+        {"umbral-lunar", T::UmbralLunarEclipse},
+        {"solar", T::SolarEclipse},
+        {"total-solar", T::TotalSolarEclipse},
+        {"annular-solar", T::AnnularSolarEclipse},
+        {"same-saros", T::SameSaros},
+        {"coincidence", T::Coincidence},
     };
     const std::string wanted = LowerCase(text);
-    for (const auto& [key, index] : kKeys) {
+    for (const auto& [key, target] : kKeys) {
         if (wanted == key)
-            return index;
+            return target;
     }
-    const std::vector<ListEntry> entries = TargetEntries();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (!entries[i].text.empty() && LowerCase(entries[i].text) == wanted)
-            return static_cast<int16_t>(i);
+    for (int16_t row = 0; row < TargetListRowCount(); ++row) {
+        const TargetChoice target = TargetOfListRow(row);
+        if (target && LowerCase(SearchTargetName(*target)) == wanted)
+            return target;
     }
-    return -1;
+    return std::nullopt;
 }
 
 constexpr OptionSpec kSearchOptions[] = {
@@ -177,10 +190,10 @@ bool ParseSearchArguments(const std::vector<std::string>& args, SearchOptions& o
     if (!ReadZoneOption(line, o.zoneIndex))
         return false;
     for (const std::string& word : line.words()) {
-        const int16_t target = TargetIndexOf(word);
-        if (target < 0)
+        const TargetChoice target = TargetOf(word);
+        if (!target)
             return line.mistake("unknown target " + Quoted(word) + " (see lunavex-cli search --help)");
-        o.targets.push_back(target);
+        o.targets.push_back(*target);
     }
     if (o.targets.empty())
         return line.mistake("no target given (see lunavex-cli search --help)");
@@ -188,7 +201,7 @@ bool ParseSearchArguments(const std::vector<std::string>& args, SearchOptions& o
         return line.mistake("--csv and --json exclude each other");
     o.visible = line.has("--visible");
     if (const std::string* place = line.value("--place")) {
-        for (const int16_t target : o.targets) {
+        for (const SearchTarget target : o.targets) {
             if (!IsEclipseTarget(target))
                 return line.mistake("--place works with eclipse targets only (eclipse, lunar, total-lunar, "
                                     "umbral-lunar, solar, total-solar, annular-solar, same-saros)");
@@ -279,6 +292,8 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (options.hasFrom)
         session.EntryText = options.from;   // read by the first search as the entry box
     session.SearchPrevious = options.previous;
+    if (options.place)
+        session.place = PlaceRecord{*options.place, ""};   // the place an eclipse "visible here" is seen from
 
     // With --partial the results go out as they are found: a later failure
     // keeps them (exit 1). Without it they wait for the end of the run, so
@@ -300,7 +315,7 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::string failure;   // the first message of the window: the run has failed
     for (int i = 0; i < runs && failure.empty(); ++i) {
         const size_t k = std::min(static_cast<size_t>(i), options.targets.size() - 1);
-        session.TargetIndex = options.targets[k];
+        session.Target = options.targets[k];
         const SearchResult r = Search(session, services);
         if (!dialogs.empty()) {
             failure = dialogs.first();   // also an error shown while the result was drawn

@@ -91,17 +91,16 @@ bool LunationOfEclipse(double ajdUT, bool lunar, int32_t& lunation)
 
 } // namespace
 
-bool IsEclipseTarget(int16_t targetIndex)
+LocalColumns LocalColumnsOf(const std::vector<SearchTarget>& targets)
 {
-    return targetIndex >= 6 && targetIndex <= 13;
-}
-
-LocalColumns LocalColumnsOf(const std::vector<int16_t>& targets)
-{
+    using T = SearchTarget;
     LocalColumns columns;
-    for (const int16_t t : targets) {
-        columns.solar = columns.solar || t == 6 || t == 10 || t == 11 || t == 12 || t == 13;
-        columns.lunar = columns.lunar || t == 6 || t == 7 || t == 8 || t == 9 || t == 13;
+    for (const SearchTarget t : targets) {
+        const bool either = t == T::Eclipse || t == T::SameSaros;
+        columns.solar = columns.solar || either || t == T::SolarEclipse || t == T::TotalSolarEclipse ||
+                        t == T::AnnularSolarEclipse || t == T::SolarEclipseVisibleHere;
+        columns.lunar = columns.lunar || either || t == T::LunarEclipse || t == T::TotalLunarEclipse ||
+                        t == T::UmbralLunarEclipse || t == T::LunarEclipseVisibleHere;
     }
     return columns;
 }

@@ -16,6 +16,7 @@
 // Targets that can give both kinds ("eclipse", "same-saros") give both sets
 // of columns, the other kind's empty (CSV) or null (JSON).
 #include "astronomy/LocalEclipse.h"
+#include "session/SearchTarget.h"
 
 #include <cstdint>
 #include <ostream>
@@ -29,10 +30,8 @@ struct LocalColumns {
     bool lunar = false;
 };
 
-// True for the targets whose results are eclipses (6..13).
-bool IsEclipseTarget(int16_t targetIndex);
 // The columns the targets' results can need.
-LocalColumns LocalColumnsOf(const std::vector<int16_t>& targets);
+LocalColumns LocalColumnsOf(const std::vector<SearchTarget>& targets);
 
 struct LocalCircumstances {
     bool solar = false;               // which of the two is filled

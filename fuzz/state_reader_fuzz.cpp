@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     if (!std::isfinite(state.ajd) || state.ajd < EarliestAjdValue || state.ajd > LatestAjdValue ||
         state.entryCalendar < 0 || state.entryCalendar > 8 || state.timeZone < 0 || state.timeZone > 48 ||
-        state.target == TargetSameSarosIndex || state.eclipseReport.size() > SavedStateItemMaxBytes)
+        TargetOfListRow(state.target) == SearchTarget::SameSaros || state.eclipseReport.size() > SavedStateItemMaxBytes)
         std::abort();
     SavedState again;
     if (!ParseSavedState(FormatSavedState(state), again) || FormatSavedState(again) != FormatSavedState(state))

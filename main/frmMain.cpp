@@ -198,7 +198,7 @@ void frmMain::ConnectHandlers()
         session_.blnLogResults = chkLog.value() == 1;
         FocusMoveButton();
     };
-    cboTarget.onClick = [this] { session_.TargetIndex = static_cast<int16_t>(cboTarget.listIndex()); };
+    cboTarget.onClick = [this] { session_.Target = TargetOfListRow(cboTarget.listIndex()); };
     cboMonthCalendar.onClick = [this] {
         session_.MonthCalendarIndex = static_cast<int16_t>(cboMonthCalendar.listIndex());
     };
@@ -279,7 +279,7 @@ void frmMain::FillLists()
     FillList(cboRefreshPeriod, RefreshPeriodEntries());
     cboRefreshPeriod.setListIndex(RefreshPeriodDefaultIndex);
     FillList(cboTarget, TargetEntries());
-    cboTarget.setListIndex(TargetDefaultIndex);
+    cboTarget.setListIndex(ListRowOfTarget(DefaultSearchTarget));
     FillList(cboMonthCalendar, MonthCalendarEntries());
     cboMonthCalendar.setListIndex(MonthCalendarDefaultIndex);
 }

@@ -97,7 +97,7 @@ void frmMain::ShowChoices(const Session& s)
     optMoveDirection[s.MoveBack ? 1 : 0].setValue(true);
     chkRepeatedly.setValue(s.Repeatedly ? 1 : 0);
     cboRefreshPeriod.setListIndex(s.RefreshPeriodIndex);
-    cboTarget.setListIndex(s.TargetIndex);
+    cboTarget.setListIndex(ListRowOfTarget(s.Target));
     (s.SearchPrevious ? optPrevious : optNext).setValue(true);
     (s.Minus ? optMinus : optPlus).setValue(true);
     cboMonthCalendar.setListIndex(s.MonthCalendarIndex);

@@ -3,6 +3,7 @@
 #include "calendars/CalendarTable.h"
 
 #include <cstdlib>
+#include <iterator>
 
 namespace lunavex {
 
@@ -42,29 +43,75 @@ std::vector<ListEntry> RefreshPeriodEntries()
     return {{"0.2"}, {"0.5"}, {"1"}, {"2"}, {"5"}};
 }
 
+namespace {
+
+// The target list, row by row. Its order is that of the saved state: add a
+// target at the end.
+struct TargetRow {
+    std::string_view text;
+    TargetChoice target;   // none for a separator
+};
+
+constexpr TargetRow kTargetRows[] = {
+    {"Full moon", SearchTarget::FullMoon},
+    {"Dark moon", SearchTarget::DarkMoon},
+    {"Half moon (1st quarter)", SearchTarget::FirstQuarter},
+    {"Half moon (last quarter)", SearchTarget::LastQuarter},
+    {"Quarter", SearchTarget::Quarter},
+    {"", std::nullopt},
+    {"Lunar or solar eclipse", SearchTarget::Eclipse},
+    {"Lunar eclipse", SearchTarget::LunarEclipse},
+    {"Total lunar eclipse", SearchTarget::TotalLunarEclipse},
+    {"Total or partial lunar eclipse", SearchTarget::UmbralLunarEclipse},
+    {"Solar eclipse", SearchTarget::SolarEclipse},
+    {"Total solar eclipse", SearchTarget::TotalSolarEclipse},
+    {"Annular solar eclipse", SearchTarget::AnnularSolarEclipse},
+    {"Eclipse in same saros series", SearchTarget::SameSaros},
+    {"", std::nullopt},
+    {"Coincidence of 1sts of month", SearchTarget::Coincidence},
+    // Seen from the user's place (the session's place).
+    {"Next solar eclipse visible here", SearchTarget::SolarEclipseVisibleHere},
+    {"Next lunar eclipse visible here", SearchTarget::LunarEclipseVisibleHere},
+};
+
+constexpr auto kTargetRowCount = static_cast<int16_t>(std::size(kTargetRows));
+
+} // namespace
+
 std::vector<ListEntry> TargetEntries()
 {
-    // The first four carry the phase number that Search looks for.
-    return {{"Full moon", 2},
-            {"Dark moon", 0},
-            {"Half moon (1st quarter)", 1},
-            {"Half moon (last quarter)", 3},
-            {"Quarter"},
-            {""},
-            {"Lunar or solar eclipse"},
-            {"Lunar eclipse"},
-            {"Total lunar eclipse"},
-            {"Total or partial lunar eclipse"},
-            {"Solar eclipse"},
-            {"Total solar eclipse"},
-            {"Annular solar eclipse"},
-            {"Eclipse in same saros series"},
-            {""},
-            {"Coincidence of 1sts of month"},
-            // Seen from the user's place (the session's place; after the
-            // rows above, whose numbers the saved state keeps).
-            {"Next solar eclipse visible here"},
-            {"Next lunar eclipse visible here"}};
+    std::vector<ListEntry> entries;
+    for (const TargetRow& row : kTargetRows) {
+        const int16_t phase = row.target ? PhaseOfTarget(*row.target) : int16_t{-1};
+        entries.push_back({std::string(row.text), phase < 0 ? 0 : phase});
+    }
+    return entries;
+}
+
+int16_t TargetListRowCount()
+{
+    return kTargetRowCount;
+}
+
+TargetChoice TargetOfListRow(int row)
+{
+    if (row < 0 || row >= kTargetRowCount)
+        return std::nullopt;
+    return kTargetRows[row].target;
+}
+
+int16_t ListRowOfTarget(TargetChoice target)
+{
+    for (int16_t row = 0; row < kTargetRowCount; ++row) {
+        if (kTargetRows[row].target == target)
+            return row;
+    }
+    return 0;   // every target has its row (SearchTargetRows test)
+}
+
+std::string_view SearchTargetName(SearchTarget target)
+{
+    return kTargetRows[ListRowOfTarget(target)].text;
 }
 
 std::vector<ListEntry> MonthCalendarEntries()

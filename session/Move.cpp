@@ -60,8 +60,7 @@ MoveResult Move(Session& s, const SessionServices& services)
         PrepareRepeatedMove(s, services);
 
     // The first step at once; a run goes on with the clock.
-    s.StepDue = true;
-    const MovePass pass = RunMovePass(s, services);
+    const MovePass pass = RunMovePassWithStepDue(s, services);
     result.message = pass.message;
     if (!pass.finished) {
         result.outcome = MoveOutcome::Running;

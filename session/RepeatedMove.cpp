@@ -21,7 +21,6 @@ void EndRun(Session& s, const SessionServices& services)
     const bool wasRunning = s.Repeating;
     s.Repeating = false;
     s.Paused = false;
-    s.StepDue = false;
     if (services.timer)
         services.timer->StopClock();
     if (wasRunning)
@@ -43,7 +42,6 @@ void PrepareRepeatedMove(Session& s, const SessionServices& services)
 {
     s.Repeating = true;
     s.Paused = false;
-    s.StepDue = false;
     services.view->ShowRepeatedMove(s, RepeatedMoveChange::Started);
     if (services.timer) {
         services.timer->StopClock();
@@ -56,9 +54,12 @@ MovePass RunMovePass(Session& s, const SessionServices& services)
     MovePass pass;
     if (!s.move.active)
         return pass;
-    if (s.StepDue && !s.Paused) {
+    const bool due = s.StepDue && !s.Paused;
+    // The step asked for is taken: a pass started during this one (from a
+    // message box's events) finds none due.
+    const FlagScope taken(s.StepDue, false);
+    if (due) {
         const StepResult step = StepOnce(s, services);
-        s.StepDue = false;
         pass.stepped = true;
         pass.status = step.status;
         if (step.status != StepStatus::Stepped) {
@@ -78,13 +79,18 @@ MovePass RunMovePass(Session& s, const SessionServices& services)
     return pass;
 }
 
+MovePass RunMovePassWithStepDue(Session& s, const SessionServices& services)
+{
+    const FlagScope due(s.StepDue);
+    return RunMovePass(s, services);
+}
+
 void PauseOrResumeRepeatedMove(Session& s, const SessionServices& services)
 {
     if (!s.Repeating)
         return;
     if (!s.Paused) {
         s.Paused = true;
-        s.StepDue = false;
         if (services.timer)
             services.timer->StopClock();
         services.view->ShowRepeatedMove(s, RepeatedMoveChange::Paused);

@@ -7,9 +7,10 @@
 // window's other events (Stop, Pause, Resume, the refresh period list) run
 // between ticks.
 //
-// Session state: Repeating (a run is on), Paused, StepDue (the clock asked
-// for the next step), move (the heading and the last result, for the one
-// history entry and log entry at the end), RefreshPeriodIndex.
+// Session state: Repeating (a run is on), Paused, StepDue (a step is asked
+// for: raised for one pass by RunMovePassWithStepDue), move (the heading
+// and the last result, for the one history entry and log entry at the
+// end), RefreshPeriodIndex.
 //
 // The run ends with Stop, with "Now", or when a step would leave the
 // supported range; its end makes exactly one history entry and one log
@@ -47,6 +48,11 @@ struct MovePass {
 // the run and shows its message; when no run goes on (a single move, or a
 // stopped run) the move ends (FinishMove).
 MovePass RunMovePass(Session& s, const SessionServices& services);
+
+// One pass with a step due: the first step of a Move and each tick of a
+// run. StepDue is raised for the pass alone and is down again on every way
+// out of it.
+MovePass RunMovePassWithStepDue(Session& s, const SessionServices& services);
 
 // "Pause" (while running) or "Resume" (while paused). Pausing stops the
 // clock and makes the refresh period list usable; resuming restarts the

@@ -6,7 +6,6 @@
 #include "platform/shell/Folders.h"
 #include "platform/ui/Services.h"
 #include "session/Redraw.h"
-#include "session/Search.h"
 #include "session/TimeOps.h"
 
 #include <charconv>
@@ -159,7 +158,9 @@ SavedState CaptureState(const Session& s)
     state.next = !s.SearchPrevious;
     state.greenwich = s.Greenwich;
     state.moveStep = s.MoveStepIndex;
-    state.target = SavedTargetIndex(s.TargetIndex);   // the item keeps its rows 0..15
+    // The item holds rows 0..15 (to "Coincidence of 1sts of month"), as it
+    // always has; the rows after them are saved as their kind.
+    state.target = ListRowOfTarget(s.Target ? TargetChoice(TargetKeptInState(*s.Target)) : s.Target);
     state.timeZone = s.TimeZoneIndex;
     state.refreshPeriod = s.RefreshPeriodIndex;
     state.repeatedly = s.Repeatedly ? 1 : 0;
@@ -229,7 +230,7 @@ bool ParseSavedState(std::string_view bytes, SavedState& out)
     int16_t greenwich = 0;
     if (!ReadInteger(items[1], 0, CalendarCountValue - 1, s.entryCalendar) || !ReadOption(items[2], s.forward) ||
         !ReadOption(items[3], s.plus) || !ReadOption(items[4], s.next) || !ReadInteger(items[5], -1, 0, greenwich) ||
-        !ReadInteger(items[6], 0, 19, s.moveStep) || !ReadInteger(items[7], 0, 15, s.target) ||
+        !ReadInteger(items[6], 0, 19, s.moveStep) || !ReadInteger(items[7], 0, ListRowOfTarget(SearchTarget::Coincidence), s.target) ||
         !ReadInteger(items[8], 0, TimeZoneCount - 1, s.timeZone) || !ReadInteger(items[9], 0, 4, s.refreshPeriod) ||
         !ReadLeadingNumber(items[11], 0, 1, s.logResults) || !ReadOption(items[14], s.logFormat0))
         return false;
@@ -238,8 +239,8 @@ bool ParseSavedState(std::string_view bytes, SavedState& out)
     if (!ReadLeadingNumber(items[10], 0, 1, s.repeatedly))
         s.repeatedly = 0;
     s.greenwich = greenwich == -1;
-    if (s.target == TargetSameSarosIndex)
-        s.target = TargetEclipseIndex;   // no eclipse is shown at start-up
+    if (TargetOfListRow(s.target) == SearchTarget::SameSaros)
+        s.target = ListRowOfTarget(SearchTarget::Eclipse);   // no eclipse is shown at start-up
     // The report is written between quotes and holds none: an unquoted one
     // that does is no report of ours. Item 14 is read and not used.
     if (!quoted[12] && items[12].find('"') != std::string_view::npos)
@@ -312,7 +313,7 @@ void ApplySavedState(Session& s, const SavedState& state)
     s.SearchPrevious = !state.next;
     s.Greenwich = state.greenwich;
     s.MoveStepIndex = state.moveStep;
-    s.TargetIndex = state.target;
+    s.Target = TargetOfListRow(state.target);
     s.TimeZoneIndex = state.timeZone;
     s.AppliedTimeZoneMinutes = TimeZoneMinutes(s);
     s.RefreshPeriodIndex = state.refreshPeriod;
@@ -406,7 +407,7 @@ void ResetState(Session& s, const SessionServices& services)
     s.blnLogResults = false;
     s.MoveStepIndex = MoveStepDefaultIndex;
     s.RefreshPeriodIndex = RefreshPeriodDefaultIndex;
-    s.TargetIndex = TargetDefaultIndex;
+    s.Target = DefaultSearchTarget;
     // The zone stays as it is: "Now" below takes the instant from the
     // clock's UTC reading, whatever zone is chosen.
     services.view->ShowChoices(s);

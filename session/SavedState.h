@@ -40,7 +40,7 @@ struct SavedState {
     bool next = true;                  //  5 "next" selected
     bool greenwich = false;            //  6 "Greenwich" selected
     int16_t moveStep = 0;              //  7 0..19
-    int16_t target = 0;                //  8 0..15
+    int16_t target = 0;                //  8 the target list row (session/MainLists.h)
     int16_t timeZone = 0;              //  9 0..48
     int16_t refreshPeriod = 0;         // 10 0..4
     int16_t repeatedly = 0;            // 11 written, never restored

@@ -33,33 +33,19 @@ std::string Lower(std::string text)
     return text;
 }
 
-std::string TargetText(int16_t targetIndex)
+std::string TargetText(SearchTarget target)
 {
-    const std::vector<ListEntry> entries = TargetEntries();
-    if (targetIndex < 0 || targetIndex >= static_cast<int16_t>(entries.size()))
-        return {};
-    return entries[static_cast<size_t>(targetIndex)].text;
-}
-
-bool IsVisibleTarget(int16_t targetIndex)
-{
-    return targetIndex == TargetSolarVisibleIndex || targetIndex == TargetLunarVisibleIndex;
+    return std::string(SearchTargetName(target));
 }
 
 // What a target looks for, in a sentence: "total solar eclipse", "solar
 // eclipse visible here" (the direction is the search's, not the row's "Next").
-std::string TargetWhat(int16_t targetIndex)
+std::string TargetWhat(SearchTarget target)
 {
-    std::string what = Lower(TargetText(targetIndex));
-    if (IsVisibleTarget(targetIndex) && what.rfind("next ", 0) == 0)
+    std::string what = Lower(TargetText(target));
+    if (IsVisibleHereTarget(target) && what.rfind("next ", 0) == 0)
         what.erase(0, 5);
     return what;
-}
-
-bool IsSeparator(int16_t targetIndex)
-{
-    return targetIndex < 0 || targetIndex >= TargetCount || targetIndex == TargetSeparator1Index ||
-           targetIndex == TargetSeparator2Index;
 }
 
 bool InRange(double ajd)
@@ -75,20 +61,20 @@ void ShowBox(const SessionServices& services, const std::string& text, const std
 
 using Found = SearchHit;
 
-Found RangeEnd(int16_t targetIndex, bool previous)
+Found RangeEnd(SearchTarget target, bool previous)
 {
     Found f;
     f.status = SearchStatus::RangeEnd;
-    f.message = SearchRangeEndMessage(targetIndex, previous);
+    f.message = SearchRangeEndMessage(target, previous);
     return f;
 }
 
-// Phases (targets 0..4) from lunation n and phase p reached at the instant.
-Found FindPhase(int16_t targetIndex, bool previous, int32_t n, int16_t p, bool exact)
+// The phases and "Quarter" from lunation n and phase p reached at the instant.
+Found FindPhase(SearchTarget target, bool previous, int32_t n, int16_t p, bool exact)
 {
     int16_t t;
-    if (targetIndex < TargetQuarterIndex) {
-        t = static_cast<int16_t>(TargetEntries()[static_cast<size_t>(targetIndex)].itemData);
+    if (target != SearchTarget::Quarter) {
+        t = PhaseOfTarget(target);
         if (!previous) {
             if (p >= t)
                 ++n;
@@ -115,17 +101,19 @@ Found FindPhase(int16_t targetIndex, bool previous, int32_t n, int16_t p, bool e
     f.phase = t;
     f.ajd = SyzygyUT(n, t, f.record);
     if (!InRange(f.ajd))
-        return RangeEnd(targetIndex, previous);
+        return RangeEnd(target, previous);
     return f;
 }
 
-// Eclipses (targets 6..12): the first syzygy of the target's types from
+// Eclipses (the kinds Eclipse .. AnnularSolarEclipse): the first syzygy of the target's types from
 // lunation n and phase p reached at the instant, other than the one the
 // memory holds.
-Found FindEclipse(int16_t targetIndex, bool previous, int32_t n, int16_t p, const SearchMemory& memory)
+Found FindEclipse(SearchTarget target, bool previous, int32_t n, int16_t p, const SearchMemory& memory)
 {
+    const bool lunarOnly = target == SearchTarget::LunarEclipse || target == SearchTarget::TotalLunarEclipse ||
+                           target == SearchTarget::UmbralLunarEclipse;
     int16_t t;
-    if (targetIndex == TargetEclipseIndex) {
+    if (target == SearchTarget::Eclipse) {
         const bool waxing = p == kPhaseNewMoon || p == kPhaseFirstQuarter;
         if (!previous) {
             t = waxing ? kPhaseFullMoon : kPhaseNewMoon;
@@ -134,7 +122,7 @@ Found FindEclipse(int16_t targetIndex, bool previous, int32_t n, int16_t p, cons
         } else {
             t = waxing ? kPhaseNewMoon : kPhaseFullMoon;
         }
-    } else if (targetIndex < TargetSolarEclipseIndex) {
+    } else if (lunarOnly) {
         t = kPhaseFullMoon;
         if (!previous && (p == kPhaseFullMoon || p == kPhaseLastQuarter))
             ++n;
@@ -152,12 +140,12 @@ Found FindEclipse(int16_t targetIndex, bool previous, int32_t n, int16_t p, cons
         // The walk ends where the syzygies leave the supported range.
         const double syzygyUT = SyzygyUT(n, t, f.record);
         if (previous ? syzygyUT < EarliestAjdValue : syzygyUT > LatestAjdValue)
-            return RangeEnd(targetIndex, previous);
+            return RangeEnd(target, previous);
         const auto type = static_cast<int16_t>(f.record.type);
-        if (type > 0 && EclipseTypeMatchesTarget(targetIndex, type) &&
+        if (type > 0 && EclipseTypeMatchesTarget(target, type) &&
             !(n == memory.lunation && t == memory.phase))
             break;
-        if (targetIndex == TargetEclipseIndex) {
+        if (target == SearchTarget::Eclipse) {
             if (!previous) {
                 if (t == kPhaseFullMoon) {
                     t = kPhaseNewMoon;
@@ -179,16 +167,16 @@ Found FindEclipse(int16_t targetIndex, bool previous, int32_t n, int16_t p, cons
     f.phase = t;
     f.ajd = UtOfTT(f.record.maxEclipseTT);
     if (!InRange(f.ajd))
-        return RangeEnd(targetIndex, previous);
+        return RangeEnd(target, previous);
     return f;
 }
 
-// An eclipse of the kind visible from the session's place (targets 16,
-// 17): the first whose greatest eclipse on the Earth is after (before)
-// `from` with some part above the horizon there, other than the one the
-// memory holds. The instant found is its greatest eclipse on the Earth,
-// as for the other eclipse targets.
-Found FindVisibleEclipse(const Session& s, int16_t targetIndex, bool previous, double from)
+// An eclipse of the kind visible from the session's place: the first whose
+// greatest eclipse on the Earth is after (before) `from` with some part
+// above the horizon there, other than the one the memory holds. The instant
+// found is its greatest eclipse on the Earth, as for the other eclipse
+// targets.
+Found FindVisibleEclipse(const Session& s, SearchTarget target, bool previous, double from)
 {
     Found f;
     if (!s.place) {
@@ -196,7 +184,7 @@ Found FindVisibleEclipse(const Session& s, int16_t targetIndex, bool previous, d
         f.message = std::string(NoPlaceMessage);
         return f;
     }
-    const bool lunar = targetIndex == TargetLunarVisibleIndex;
+    const bool lunar = target == SearchTarget::LunarEclipseVisibleHere;
     const int16_t t = lunar ? kPhaseFullMoon : kPhaseNewMoon;
     double start = from;
     for (;;) {
@@ -205,7 +193,7 @@ Found FindVisibleEclipse(const Session& s, int16_t targetIndex, bool previous, d
             sky::findVisibleEclipse(s.place->place, lunar ? sky::EclipseFamily::Lunar : sky::EclipseFamily::Solar,
                                     InstantUT{start}, !previous, 0, v);
         if (status != sky::SkyStatus::Ok)
-            return RangeEnd(targetIndex, previous);
+            return RangeEnd(target, previous);
         if (v.lunation == s.search.lunation && t == s.search.phase) {
             start = v.greatestUT + (previous ? -1.0 : 1.0);   // the one just found: on to the next
             continue;
@@ -216,7 +204,7 @@ Found FindVisibleEclipse(const Session& s, int16_t targetIndex, bool previous, d
         SyzygyTT(v.lunation, t, f.record);
         f.ajd = UtOfTT(f.record.maxEclipseTT);
         if (!InRange(f.ajd))
-            return RangeEnd(targetIndex, previous);
+            return RangeEnd(target, previous);
         return f;
     }
 }
@@ -285,7 +273,7 @@ Found FindSameSaros(const Session& s, bool previous, double ajd)
     f.phase = t;
     const double syzygyUT = SyzygyUT(f.lunation, f.phase, f.record);
     if (!InRange(syzygyUT))
-        return RangeEnd(TargetSameSarosIndex, previous);
+        return RangeEnd(SearchTarget::SameSaros, previous);
     if (f.record.type <= 0 || f.record.saros != shown.saros) {
         f.status = SearchStatus::SarosEnd;
         f.message = SarosEndMessage(lunar, shown.saros, previous);
@@ -293,7 +281,7 @@ Found FindSameSaros(const Session& s, bool previous, double ajd)
     }
     f.ajd = UtOfTT(f.record.maxEclipseTT);
     if (!InRange(f.ajd))
-        return RangeEnd(TargetSameSarosIndex, previous);
+        return RangeEnd(SearchTarget::SameSaros, previous);
     return f;
 }
 
@@ -307,7 +295,7 @@ Found FindCoincidence(const Session& s, bool previous, double ajd)
     const auto lastDay = static_cast<int32_t>(std::floor(AjdToCjd(s, LatestAjdValue) - 0.5));
     const std::optional<int32_t> d = FindCoincidenceDay(day, previous, firstDay, lastDay);
     if (!d)
-        return RangeEnd(TargetCoincidenceIndex, previous);
+        return RangeEnd(SearchTarget::Coincidence, previous);
     Found f;
     f.ajd = CjdToAjd(s, *d + 0.5);
     return f;
@@ -335,7 +323,7 @@ SearchResult Refuse(SearchResult r, SearchStatus status, std::string message)
 
 } // namespace
 
-SearchHit FindSearchTarget(const Session& s, int16_t target, bool previous, double from)
+SearchHit FindSearchTarget(const Session& s, SearchTarget target, bool previous, double from)
 {
     const int32_t n = LunationOf(from);
     bool exact = false;
@@ -344,13 +332,13 @@ SearchHit FindSearchTarget(const Session& s, int16_t target, bool previous, doub
     if (p < 0) {
         hit.status = SearchStatus::PhaseError;
         hit.message = "Error" + std::to_string(p) + " when calling GetPhase() in cmdSearch_Click().";
-    } else if (IsVisibleTarget(target)) {
+    } else if (IsVisibleHereTarget(target)) {
         hit = FindVisibleEclipse(s, target, previous, from);
-    } else if (target <= TargetQuarterIndex) {
+    } else if (IsPhaseTarget(target)) {
         hit = FindPhase(target, previous, n, p, exact);
-    } else if (target == TargetSameSarosIndex) {
+    } else if (target == SearchTarget::SameSaros) {
         hit = FindSameSaros(s, previous, from);
-    } else if (target == TargetCoincidenceIndex) {
+    } else if (target == SearchTarget::Coincidence) {
         hit = FindCoincidence(s, previous, from);
     } else {
         hit = FindEclipse(target, previous, n, p, s.search);
@@ -359,14 +347,14 @@ SearchHit FindSearchTarget(const Session& s, int16_t target, bool previous, doub
     return hit;
 }
 
-std::string SearchHeading(int16_t targetIndex, bool previous)
+std::string SearchHeading(SearchTarget target, bool previous)
 {
-    return std::string("Search for") + (previous ? " previous" : " next") + " " + TargetWhat(targetIndex) + ".";
+    return std::string("Search for") + (previous ? " previous" : " next") + " " + TargetWhat(target) + ".";
 }
 
-std::string SearchRangeEndMessage(int16_t targetIndex, bool previous)
+std::string SearchRangeEndMessage(SearchTarget target, bool previous)
 {
-    const std::string what = TargetWhat(targetIndex);
+    const std::string what = TargetWhat(target);
     if (previous)
         return "No earlier " + what + " found: the search reached -3200-01-01 CE, the start of the supported range.";
     return "No later " + what + " found: the search reached 6000-01-01 CE, the end of the supported range.";
@@ -382,25 +370,16 @@ std::string SarosEndMessage(bool lunar, int32_t saros, bool previous)
            ": the series has no later eclipse.";
 }
 
-int16_t SavedTargetIndex(int16_t targetIndex)
+bool EclipseTypeMatchesTarget(SearchTarget target, int16_t type)
 {
-    if (targetIndex == TargetSolarVisibleIndex)
-        return TargetSolarEclipseIndex;
-    if (targetIndex == TargetLunarVisibleIndex)
-        return TargetLunarEclipseIndex;
-    return targetIndex;
-}
-
-bool EclipseTypeMatchesTarget(int16_t targetIndex, int16_t type)
-{
-    switch (targetIndex) {
-    case 6: return type >= 1 && type <= 10;
-    case 7: return type >= 8 && type <= 10;
-    case 8: return type == 10;
-    case 9: return type == 9 || type == 10;
-    case 10: return type >= 1 && type <= 7;
-    case 11: return type == 3 || type == 4 || type == 6 || type == 7;
-    case 12: return type == 2 || type == 5 || type == 6 || type == 7;
+    switch (target) {
+    case SearchTarget::Eclipse: return type >= 1 && type <= 10;
+    case SearchTarget::LunarEclipse: return type >= 8 && type <= 10;
+    case SearchTarget::TotalLunarEclipse: return type == 10;
+    case SearchTarget::UmbralLunarEclipse: return type == 9 || type == 10;
+    case SearchTarget::SolarEclipse: return type >= 1 && type <= 7;
+    case SearchTarget::TotalSolarEclipse: return type == 3 || type == 4 || type == 6 || type == 7;
+    case SearchTarget::AnnularSolarEclipse: return type == 2 || type == 5 || type == 6 || type == 7;
     default: return false;
     }
 }
@@ -408,7 +387,7 @@ bool EclipseTypeMatchesTarget(int16_t targetIndex, int16_t type)
 SearchResult Search(Session& s, const SessionServices& services)
 {
     SearchResult result;
-    const int16_t target = s.TargetIndex;
+    const TargetChoice choice = s.Target;
     const bool previous = s.SearchPrevious;
 
     // The entry box: a date typed there is where the search starts.
@@ -429,15 +408,16 @@ SearchResult Search(Session& s, const SessionServices& services)
             from = typed;
     }
 
-    // A target, not a separator.
-    if (IsSeparator(target)) {
+    // A target, not a separator row.
+    if (!choice) {
         const std::string message = "Please specify target for search.";
         ShowBox(services, message, "Search", ui::MsgBoxIcon::Exclamation);
         return Refuse(result, SearchStatus::NoTarget, message);
     }
+    const SearchTarget target = *choice;
 
     // An eclipse visible here needs the place it is seen from.
-    if (IsVisibleTarget(target) && !s.place) {
+    if (IsVisibleHereTarget(target) && !s.place) {
         const std::string message(NoPlaceMessage);
         ShowBox(services, message, "Search", ui::MsgBoxIcon::Exclamation);
         services.view->OperationDone();
@@ -448,7 +428,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     // needs an eclipse shown.
     const bool eclipseShown = !s.shown.eclipseReport.empty();
     result.heading = SearchHeading(target, previous);
-    if (target == TargetSameSarosIndex && !eclipseShown) {
+    if (target == SearchTarget::SameSaros && !eclipseShown) {
         ClearForSearch(s, services);
         const std::string message = "Eclipse date must be displayed in order to search for the next or previous "
                                     "eclipse in the same saros series.";
@@ -457,7 +437,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     }
 
     // The walk; "Searching ..." while it runs over lunations or months.
-    const bool walks = target > TargetQuarterIndex;
+    const bool walks = !IsPhaseTarget(target);
     if (walks)
         services.view->ShowSearching(true);
     const Found found = FindSearchTarget(s, target, previous, from);
@@ -488,7 +468,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     s.blnExact = found.exact;
     s.instant.jd = found.ajd;
     result.ajd = found.ajd;
-    if (target != TargetCoincidenceIndex) {
+    if (target != SearchTarget::Coincidence) {
         result.eclipseType = static_cast<int16_t>(found.record.type);
         if (result.eclipseType > 0)
             result.saros = found.record.saros;
@@ -509,7 +489,7 @@ SearchResult Search(Session& s, const SessionServices& services)
     InstantChange change;
     change.heading = result.heading;
     change.eclipseType = result.eclipseType;
-    change.eclipseText = target > TargetSeparator1Index ? result.reportText : std::string();
+    change.eclipseText = IsPhaseTarget(target) ? std::string() : result.reportText;
     change.copyToEntry = true;
     result.historyText = ShowNewInstant(s, services, change);
     result.status = SearchStatus::Found;

@@ -5,11 +5,11 @@
 // Archetypes, triday and goddess calendars all begin a month (a triday for
 // the triday calendar); the result becomes the current instant.
 //
-// Reads from the session: EntryText, TargetIndex (0..17 of the target list,
-// session/MainLists.h), SearchPrevious, the instant, the search memory,
-// whether an eclipse report is shown (shown.eclipseReport) and, for the
-// eclipses visible here, the place (s.place: an eclipse of the kind with
-// some part above the horizon there, astronomy/LocalEclipse.h).
+// Reads from the session: EntryText, Target (session/SearchTarget.h),
+// SearchPrevious, the instant, the search memory, whether an eclipse report
+// is shown (shown.eclipseReport) and, for the eclipses visible here, the
+// place (s.place: an eclipse of the kind with some part above the horizon
+// there, astronomy/LocalEclipse.h).
 // Changes, on success: the instant (UT), blnExact, the search memory (after
 // an eclipse), the eclipse report, the entry box (the result's date), the
 // now mode (off, clock stopped); then the redraw, a history entry with the
@@ -17,7 +17,8 @@
 // "Search for next total lunar eclipse." with the report for eclipse targets.
 //
 // Messages (each in one box; nothing changes unless stated):
-//   "Please specify target for search." (title "Search") for a separator;
+//   "Please specify target for search." (title "Search") for no target
+//    (a separator row chosen);
 //   "Eclipse date must be displayed in order to search for the next or
 //    previous eclipse in the same saros series." (title "No eclipse
 //    displayed"), after the entry box and the report were cleared and the
@@ -29,43 +30,22 @@
 //   that has no further eclipse in that direction: the messages of
 //   SearchRangeEndMessage and SarosEndMessage (title "Search").
 #include "astro/MoonGateway.h"
+#include "session/SearchTarget.h"
 #include "session/SessionServices.h"
 
 #include <cstdint>
-#include <string_view>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lunavex {
-
-// Target list indexes beyond those of session/MainLists.h.
-inline constexpr int16_t TargetQuarterIndex = 4;
-inline constexpr int16_t TargetSeparator1Index = 5;
-inline constexpr int16_t TargetLunarEclipseIndex = 7;
-inline constexpr int16_t TargetSolarEclipseIndex = 10;
-inline constexpr int16_t TargetSeparator2Index = 14;
-inline constexpr int16_t TargetCoincidenceIndex = 15;
-inline constexpr int16_t TargetSolarVisibleIndex = 16;   // "Next solar eclipse visible here"
-inline constexpr int16_t TargetLunarVisibleIndex = 17;   // "Next lunar eclipse visible here"
-inline constexpr int16_t TargetCount = 18;
-// The last row the saved state's item holds (0..15): a target after it is
-// saved as its kind without the place (the visible solar eclipse as
-// "Solar eclipse", the lunar as "Lunar eclipse"), so the file stays one
-// that every reader of the 27 items takes.
-inline constexpr int16_t TargetLastSavedIndex = 15;
-int16_t SavedTargetIndex(int16_t targetIndex);
-
-// The message of a search for an eclipse visible here without a place.
-inline constexpr std::string_view NoPlaceMessage =
-    "No place is set. An eclipse visible here is one seen from your place: choose it in the Place window "
-    "(the window's context menu, or Ctrl+L), then search again.";
 
 inline constexpr double SarosJumpDays = 6580.0;   // about five days short of one saros
 inline constexpr int32_t SarosLunations = 223;
 
 enum class SearchStatus {
     Found,
-    NoTarget,          // a separator chosen
+    NoTarget,          // no target chosen (a separator row)
     EntryError,        // the typed entry is out of range
     PhaseError,        // GetPhase failed
     NoEclipseShown,    // same saros series without an eclipse shown
@@ -73,6 +53,11 @@ enum class SearchStatus {
     SarosEnd,          // the series has no further eclipse that way
     NoPlace,           // an eclipse visible here, and no place set
 };
+
+// The message of a search for an eclipse visible here without a place.
+inline constexpr std::string_view NoPlaceMessage =
+    "No place is set. An eclipse visible here is one seen from your place: choose it in the Place window "
+    "(the window's context menu, or Ctrl+L), then search again.";
 
 struct SearchResult {
     SearchStatus status = SearchStatus::NoTarget;
@@ -86,19 +71,18 @@ struct SearchResult {
 };
 
 // The log heading: "Search for next total lunar eclipse."
-std::string SearchHeading(int16_t targetIndex, bool previous);
+std::string SearchHeading(SearchTarget target, bool previous);
 
 // The message of a search that stops at the end of the supported range.
-std::string SearchRangeEndMessage(int16_t targetIndex, bool previous);
+std::string SearchRangeEndMessage(SearchTarget target, bool previous);
 // The message of a same-saros search at the end of series `saros`.
 std::string SarosEndMessage(bool lunar, int32_t saros, bool previous);
 
-// Whether eclipse type `type` (1..10) is one the eclipse target
-// targetIndex (6..12) looks for.
-bool EclipseTypeMatchesTarget(int16_t targetIndex, int16_t type);
+// Whether eclipse type `type` (1..10) is one the eclipse kind `target`
+// (Eclipse .. AnnularSolarEclipse) looks for.
+bool EclipseTypeMatchesTarget(SearchTarget target, int16_t type);
 
-// The walk alone, with nothing changed: where a search for targetIndex
-// (0..4, 6..13, 15) from the UT instant `from` lands. status is Found,
+// The walk alone, with nothing changed: where a search for `target` from the UT instant `from` lands. status is Found,
 // PhaseError, NoEclipseShown (same saros: no eclipse shown), RangeEnd or
 // SarosEnd (with message). The same saros series is that of the eclipse
 // whose report is shown (s.shown.reportEclipse), else of the eclipse
@@ -115,7 +99,7 @@ struct SearchHit {
     bool exact = false;            // GetPhase's flag at `from`
     std::string message;
 };
-SearchHit FindSearchTarget(const Session& s, int16_t targetIndex, bool previous, double from);
+SearchHit FindSearchTarget(const Session& s, SearchTarget target, bool previous, double from);
 
 // The search (click of "Search for").
 SearchResult Search(Session& s, const SessionServices& services);

@@ -83,11 +83,12 @@ struct MoveInProgress {
 };
 
 // Raises a flag of an operation in progress (Session::RestoringState,
-// RestoringFromHistory, History::AddingHistoryEntry) for the life of the
-// guard; the flag gets its earlier value back on every way out.
+// RestoringFromHistory, StepDue, History::AddingHistoryEntry) for the life
+// of the guard, or lowers it (value false); the flag gets its earlier value
+// back on every way out.
 class [[nodiscard]] FlagScope {
 public:
-    explicit FlagScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    explicit FlagScope(bool& flag, bool value = true) : flag_(flag), before_(flag) { flag_ = value; }
     ~FlagScope() { flag_ = before_; }
     FlagScope(const FlagScope&) = delete;
     FlagScope& operator=(const FlagScope&) = delete;
@@ -113,7 +114,7 @@ struct Session {
     bool blnStartUpCompleted = false;
     bool Repeating = false;                         // a repeated move is running
     bool Paused = false;                            // ... and is paused
-    bool StepDue = false;                           // ... and the clock says the next step is due
+    bool StepDue = false;                           // ... and the clock asked for the next step (raised for one pass)
     MoveInProgress move;                            // the move under way
 
     // ---- what the user typed and chose ----
@@ -124,7 +125,7 @@ struct Session {
     bool MoveBack = false;
     bool Repeatedly = false;
     int16_t RefreshPeriodIndex = RefreshPeriodDefaultIndex;
-    int16_t TargetIndex = TargetDefaultIndex;
+    TargetChoice Target = DefaultSearchTarget;   // none: a separator row chosen
     bool SearchPrevious = false;
     int16_t MonthCalendarIndex = MonthCalendarDefaultIndex;
     bool blnLogResults = false;

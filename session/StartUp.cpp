@@ -13,11 +13,9 @@ void PrepareSession(Session& s)
     s.blnStartUpCompleted = false;
     s.search = SearchMemory{};
     s.ClockRunning = false;
-    // The modules' own tables: the lunation base of the astronomy
-    // interface, then the equinox table of the lunar week calendar (the
-    // other calendars' tables are constants).
+    // The lunation base of the astronomy interface, computed once here so
+    // that no operation pays for it (the calendars' tables are constants).
     InitLunationBase();
-    LoadEquinoxTables();
     s.shown = DisplayState{};
     s.AppliedTimeZoneMinutes = TimeZoneMinutes(s);
     s.Greenwich = false;

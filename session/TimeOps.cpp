@@ -53,8 +53,8 @@ void Now(Session& s, const SessionServices& services)
 
     if (services.timer)
         services.timer->StartClock(ClockPeriodSecondsValue);
-    if (s.TargetIndex == TargetSameSarosIndex) {
-        s.TargetIndex = TargetEclipseIndex;   // no eclipse is shown any more
+    if (s.Target == SearchTarget::SameSaros) {
+        s.Target = SearchTarget::Eclipse;   // no eclipse is shown any more
         services.view->ShowChoices(s);
     }
     services.view->EnableSaveState();
@@ -65,10 +65,8 @@ void ClockTick(Session& s, const SessionServices& services)
 {
     if (s.ClockRunning)
         ShowPresent(s, services);
-    else if (s.Repeating) {
-        s.StepDue = true;
-        RunMovePass(s, services);   // the step the clock asked for
-    }
+    else if (s.Repeating)
+        RunMovePassWithStepDue(s, services);   // the step the clock asked for
 }
 
 void ChangeTimeZone(Session& s, const SessionServices& services, int16_t zoneIndex)

@@ -13,7 +13,6 @@ namespace {
 
 TEST(Equinox, EveryComputedYearTakesTheDeltaTOfItsYear)
 {
-    LoadEquinoxTerms();
     double previous = MarchEquinoxTT(-3211).jd;
     for (int32_t year = -3210; year <= 6010; ++year) {
         const double tt = MarchEquinoxTT(year).jd;
@@ -29,10 +28,6 @@ TEST(Equinox, Year2000)
 {
     EXPECT_NEAR(MarchEquinoxUT(2000).jd, 2451623.8160, 0.0010);   // 2000-03-20 07:35 UT
     EXPECT_NEAR(MarchEquinoxTT(2000).jd - MarchEquinoxUT(2000).jd, 63.9 / 86400.0, 0.2 / 86400.0);
-    // Reloading the terms changes nothing.
-    const double before = MarchEquinoxTT(1500).jd;
-    LoadEquinoxTerms();
-    EXPECT_EQ(MarchEquinoxTT(1500).jd, before);
 }
 
 } // namespace

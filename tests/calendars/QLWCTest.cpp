@@ -70,7 +70,6 @@ void nearestNewMoonByHand(double t, double& time, int32_t& lunation)
 
 TEST(QLWC, MarchEquinoxAgreesWithUsnoSeasons)
 {
-    LoadEquinoxTables();
     std::ifstream in(std::string(LUNAVEX_TEST_DATA) + "/astronomy-engine/usno_seasons_1800_2100.txt");
     ASSERT_TRUE(in.good());
     std::string line;

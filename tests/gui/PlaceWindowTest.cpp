@@ -123,6 +123,7 @@ TEST_F(PlaceWindow, WithoutAPlaceThereIsNoPanel)
     EXPECT_EQ(targets->itemText(17), QStringLiteral("Next lunar eclipse visible here"));
     const double before = session.instant.jd;
     ChooseTarget(16);
+    EXPECT_EQ(session.Target, SearchTarget::SolarEclipseVisibleHere);
     Click(window->widgetFor(form->cmdSearch));
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_EQ(dialogs.boxes()[0].text, NoPlaceMessage);

@@ -52,7 +52,7 @@ protected:
 TEST_F(SearchWindow, NextTotalSolarEclipse)
 {
     ChooseTarget(11);
-    EXPECT_EQ(session.TargetIndex, 11);
+    EXPECT_EQ(session.Target, SearchTarget::TotalSolarEclipse);
     Click(window->widgetFor(form->optNext));
     EXPECT_FALSE(session.SearchPrevious);
 

@@ -181,21 +181,25 @@ TEST_F(MainFixture, NowAndTheClockTick)
     EXPECT_EQ(TimeLine(), "12:34 (local=GMT)");
     EXPECT_EQ(HistoryTexts().size(), historyAfterStart);
 
-    // Out of the now mode the tick changes nothing, or marks a step during a run.
+    // Out of the now mode the tick changes nothing, or makes a step during a run.
     ShowInstant(2451000.25);
     clock.set({2000, 1, 1, 13, 0, 0});
     scheduler.advance(5000);
     EXPECT_DOUBLE_EQ(session.instant.jd, 2451000.25);
     EXPECT_FALSE(session.StepDue);
-    session.Repeating = true;
-    f.StartClock(ClockPeriodSecondsValue);
-    scheduler.advance(5000);
-    EXPECT_TRUE(session.StepDue);
+    f.cboMoveStep.setListIndex(MoveStepDefaultIndex);   // 1 day
+    f.chkRepeatedly.setValue(1);
+    f.cmdMove.click();
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451001.25);   // the first step at once
+    scheduler.advance(f.Clock.interval());
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451002.25);   // the tick's step
+    EXPECT_TRUE(session.Repeating);
+    EXPECT_FALSE(session.StepDue);                      // asked for that pass only
 
     // "Now" during a run stops it, empties the boxes and resets the target.
     f.txbDate.setText("2001-12-31 CE");
     f.txbPlusMinus.setText("5");
-    f.cboTarget.setListIndex(TargetSameSarosIndex);
+    f.cboTarget.setListIndex(ListRowOfTarget(SearchTarget::SameSaros));
     session.search.lunation = 12;
     f.cmdSaveState.setEnabled(false);
     f.cmdNow.userClick();
@@ -205,7 +209,7 @@ TEST_F(MainFixture, NowAndTheClockTick)
     EXPECT_TRUE(f.picCheck.visible());
     EXPECT_EQ(f.txbDate.text(), "");
     EXPECT_EQ(f.txbPlusMinus.text(), "");
-    EXPECT_EQ(f.cboTarget.listIndex(), TargetEclipseIndex);
+    EXPECT_EQ(f.cboTarget.listIndex(), ListRowOfTarget(SearchTarget::Eclipse));
     EXPECT_EQ(session.search.lunation, NoSearchMemory);
     EXPECT_TRUE(f.cmdSaveState.enabled());
     EXPECT_EQ(LastLogHeading(), "Now");

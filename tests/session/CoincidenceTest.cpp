@@ -52,7 +52,7 @@ class SearchCoincidence : public SearchFixture {};
 
 TEST_F(SearchCoincidence, ChainedBothWaysOverTheWholeRange)
 {
-    const int16_t target = TargetCoincidenceIndex;
+    const SearchTarget target = SearchTarget::Coincidence;
     std::vector<int32_t> forward, backward;
     for (const bool previous : {false, true}) {
         At(previous ? LatestAjdValue : EarliestAjdValue);
@@ -98,7 +98,7 @@ TEST_F(SearchCoincidence, NoonOfTheDayInTheDisplayedScale)
     session.TimeZoneIndex = 35;   // GMT + 05:30
     session.AppliedTimeZoneMinutes = 330;
     At(2451545.0);
-    const SearchResult r = Run(TargetCoincidenceIndex, false);
+    const SearchResult r = Run(SearchTarget::Coincidence, false);
     ASSERT_EQ(r.status, SearchStatus::Found);
     const double cjd = AjdToCjd(session, session.instant.jd);
     EXPECT_NEAR(cjd - std::floor(cjd), 0.5, 1e-9);
@@ -107,9 +107,9 @@ TEST_F(SearchCoincidence, NoonOfTheDayInTheDisplayedScale)
     EXPECT_EQ(session.log.strPendingLogHeading, "Search for next coincidence of 1sts of month.");
     // Previous from there: an earlier one; next again: back to it.
     const double found = session.instant.jd;
-    ASSERT_EQ(Run(TargetCoincidenceIndex, true).status, SearchStatus::Found);
+    ASSERT_EQ(Run(SearchTarget::Coincidence, true).status, SearchStatus::Found);
     EXPECT_LT(session.instant.jd, found);
-    ASSERT_EQ(Run(TargetCoincidenceIndex, false).status, SearchStatus::Found);
+    ASSERT_EQ(Run(SearchTarget::Coincidence, false).status, SearchStatus::Found);
     EXPECT_DOUBLE_EQ(session.instant.jd, found);
 }
 

@@ -82,3 +82,38 @@ TEST(MainLists, ContentsAndItemData)
     ASSERT_EQ(MonthCalendarEntries().size(), 5u);
     EXPECT_EQ(MonthCalendarEntries()[4].text, "Quorin Lunar Week dates");
 }
+
+TEST(MainLists, TargetRowsAndSearchTargetsMapBothWays)
+{
+    const auto entries = TargetEntries();
+    ASSERT_EQ(TargetListRowCount(), static_cast<int16_t>(entries.size()));
+    int rowsWithTarget = 0;
+    for (int16_t row = 0; row < TargetListRowCount(); ++row) {
+        const TargetChoice target = TargetOfListRow(row);
+        if (!target) {
+            EXPECT_EQ(entries[static_cast<size_t>(row)].text, "") << row;
+            continue;
+        }
+        ++rowsWithTarget;
+        EXPECT_EQ(ListRowOfTarget(target), row);
+        EXPECT_EQ(SearchTargetName(*target), entries[static_cast<size_t>(row)].text);
+        if (PhaseOfTarget(*target) >= 0)
+            EXPECT_EQ(PhaseOfTarget(*target), entries[static_cast<size_t>(row)].itemData) << row;
+    }
+    // Every target has its one row; the rows the saved state stores.
+    EXPECT_EQ(rowsWithTarget, static_cast<int>(SearchTarget::LunarEclipseVisibleHere) + 1);
+    const std::pair<int16_t, SearchTarget> fixed[] = {
+        {0, SearchTarget::FullMoon},           {4, SearchTarget::Quarter},
+        {6, SearchTarget::Eclipse},            {11, SearchTarget::TotalSolarEclipse},
+        {13, SearchTarget::SameSaros},         {15, SearchTarget::Coincidence},
+    };
+    for (const auto& [row, target] : fixed) {
+        EXPECT_EQ(TargetOfListRow(row), target) << row;
+        EXPECT_EQ(ListRowOfTarget(target), row);
+    }
+    EXPECT_EQ(TargetOfListRow(5), std::nullopt);
+    EXPECT_EQ(TargetOfListRow(14), std::nullopt);
+    EXPECT_EQ(TargetOfListRow(-1), std::nullopt);
+    EXPECT_EQ(TargetOfListRow(TargetListRowCount()), std::nullopt);
+    EXPECT_EQ(ListRowOfTarget(std::nullopt), 5);   // no target: the first blank row
+}

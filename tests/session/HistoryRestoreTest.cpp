@@ -222,7 +222,7 @@ TEST_F(Restore, SameSarosWalksTheSeriesOfTheReportShown)
     session.TimeZoneIndex = TimeZoneGmtIndex;
     session.AppliedTimeZoneMinutes = 0;
     session.EntryText = "2025-03-01 CE";
-    session.TargetIndex = 8;   // total lunar eclipse
+    session.Target = SearchTarget::TotalLunarEclipse;
     session.SearchPrevious = false;
     const SearchResult found = Search(session, services);
     ASSERT_EQ(found.status, SearchStatus::Found) << found.message;
@@ -237,7 +237,7 @@ TEST_F(Restore, SameSarosWalksTheSeriesOfTheReportShown)
         ASSERT_NE(session.shown.eclipseReport, "");
         ASSERT_NE(session.shown.eclipseReport.find("Total lunar eclipse"), std::string::npos)
             << session.shown.eclipseReport;
-        session.TargetIndex = TargetSameSarosIndex;
+        session.Target = SearchTarget::SameSaros;
         session.SearchPrevious = previous;
         const SearchResult same = Search(session, services);
         ASSERT_EQ(same.status, SearchStatus::Found) << same.message;

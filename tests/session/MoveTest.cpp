@@ -300,6 +300,72 @@ TEST_F(MoveOp, RunStepsOnTheClockAndStopsAtTheRange)
     EXPECT_LT(view.IndexOf("run stopped"), view.IndexOf("run finished"));
 }
 
+// StepDue is raised for one pass and is down again however the pass ends:
+// a step taken, a step refused at the range (a message box), a paused run,
+// a run with no move under way, a run stopped; and while the step is made
+// (the redraw sees it down), so no pass started from there steps again.
+TEST_F(MoveOp, StepDueIsDownOnEveryWayOutOfAPass)
+{
+    class DueView : public lunavex::testing::RecordingSessionView {
+    public:
+        int drawnWhileDue = 0;
+        void ShowDates(const Session& s) override
+        {
+            drawnWhileDue += s.StepDue ? 1 : 0;
+            RecordingSessionView::ShowDates(s);
+        }
+    };
+    DueView dueView;
+    SessionServices due = services;
+    due.view = &dueView;
+    due.timer = &dueView;
+    const auto start = [&](const char* entry, int16_t unit, bool back, bool repeatedly) {
+        session.EntryText = entry;
+        session.MoveStepIndex = unit;
+        session.MoveBack = back;
+        session.Repeatedly = repeatedly;
+        return Move(session, due);
+    };
+
+    // A single step, taken and refused.
+    EXPECT_EQ(start("2000-06-15 CE", UnitDay, false, false).outcome, MoveOutcome::Moved);
+    EXPECT_FALSE(session.StepDue);
+    EXPECT_EQ(start("552283.5 AJD", UnitDay, true, false).outcome, MoveOutcome::OutOfRange);
+    EXPECT_FALSE(session.StepDue);
+
+    // A run: its first step, a tick's step, a tick while paused, the stop.
+    ASSERT_EQ(start("2000-06-15 CE", UnitDay, false, true).outcome, MoveOutcome::Running);
+    EXPECT_FALSE(session.StepDue);
+    const double afterFirst = session.instant.jd;
+    ClockTick(session, due);
+    EXPECT_DOUBLE_EQ(session.instant.jd, afterFirst + 1.0);   // the tick made its step
+    EXPECT_FALSE(session.StepDue);
+    PauseOrResumeRepeatedMove(session, due);
+    ClockTick(session, due);                                 // paused: no step
+    EXPECT_DOUBLE_EQ(session.instant.jd, afterFirst + 1.0);
+    EXPECT_FALSE(session.StepDue);
+    PauseOrResumeRepeatedMove(session, due);
+    StopRepeatedMove(session, due);
+    EXPECT_FALSE(session.StepDue);
+
+    // A tick of a run whose move is no longer under way returns at once.
+    session.Repeating = true;
+    ClockTick(session, due);
+    EXPECT_FALSE(session.StepDue);
+    session.Repeating = false;
+
+    // A run that reaches the range on a tick: the step is refused.
+    ASSERT_EQ(start("3912513.5 AJD", UnitDay, false, true).outcome, MoveOutcome::Running);
+    dialogs.reset();
+    ClockTick(session, due);
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.last()->text, "Latest date exceeded.");
+    EXPECT_FALSE(session.Repeating);
+    EXPECT_FALSE(session.StepDue);
+
+    EXPECT_EQ(dueView.drawnWhileDue, 0);
+}
+
 TEST(MoveUnits, NamesKeysAndCalendars)
 {
     struct Case {

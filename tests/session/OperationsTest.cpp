@@ -3,6 +3,7 @@
 // alone. A recording view checks what is redrawn and in which order.
 #include "session/History.h"
 #include "session/LogEntry.h"
+#include "session/Move.h"
 #include "session/Redraw.h"
 #include "session/TimeOps.h"
 
@@ -159,11 +160,17 @@ TEST_F(Operations, ClockTickFollowsTheClockOrMarksAStep)
     EXPECT_DOUBLE_EQ(session.instant.jd, 2451545.25);
     EXPECT_EQ(session.history.entries.size(), entries);   // ticks are not recorded
     StopNowMode(session, services);
-    session.Repeating = true;
+    // During a run a tick asks for the next step, and the step is made.
+    session.EntryText.clear();
+    session.MoveStepIndex = MoveStepDefaultIndex;   // 1 day
+    session.Repeatedly = true;
+    ASSERT_EQ(Move(session, services).outcome, MoveOutcome::Running);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451546.25);   // the first step at once
     clock.set({2000, 1, 2, 0, 0, 0});
     ClockTick(session, services);
-    EXPECT_DOUBLE_EQ(session.instant.jd, 2451545.25);
-    EXPECT_TRUE(session.StepDue);
+    EXPECT_DOUBLE_EQ(session.instant.jd, 2451547.25);
+    EXPECT_TRUE(session.Repeating);
+    EXPECT_FALSE(session.StepDue);   // asked for that pass only
 }
 
 TEST_F(Operations, HistoryKeepsEightAndSkipsTheSameEntry)

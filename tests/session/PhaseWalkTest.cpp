@@ -27,19 +27,17 @@ int32_t YearOf(double ajd)
     return GregorianYearOfDay(static_cast<int32_t>(std::floor(ajd + 0.5)));
 }
 
-// The phase a target of the list (0..3) looks for.
-int16_t PhaseOfTarget(int16_t target)
-{
-    return static_cast<int16_t>(TargetEntries()[static_cast<size_t>(target)].itemData);
-}
+constexpr SearchTarget kPhaseTargets[] = {SearchTarget::FullMoon, SearchTarget::DarkMoon, SearchTarget::FirstQuarter,
+                                          SearchTarget::LastQuarter, SearchTarget::Quarter};
 
-int16_t TargetOfPhase(int16_t phase)
+// The target that looks for `phase`.
+SearchTarget TargetOfPhase(int16_t phase)
 {
-    for (int16_t t = 0; t < 4; ++t) {
+    for (const SearchTarget t : kPhaseTargets) {
         if (PhaseOfTarget(t) == phase)
             return t;
     }
-    return -1;
+    return SearchTarget::Quarter;
 }
 
 struct PhaseAt {
@@ -105,22 +103,22 @@ TEST_F(PhaseWalk, EveryPhaseAtTheTurnOfAYearIsReachedAndPassed)
         const int32_t previousLunation = at.lunation - (at.phase == 0 ? 1 : 0);
         const auto previousPhase = static_cast<int16_t>((at.phase + 3) % 4);
         struct Expect {
-            int16_t target;
+            SearchTarget target;
             bool previous;
             double ajd;
         };
         const Expect expects[] = {
             {TargetOfPhase(at.phase), false, PhaseInstantUT(at.lunation + 1, at.phase)},
             {TargetOfPhase(at.phase), true, PhaseInstantUT(at.lunation - 1, at.phase)},
-            {TargetQuarterIndex, false, PhaseInstantUT(nextLunation, nextPhase)},
-            {TargetQuarterIndex, true, PhaseInstantUT(previousLunation, previousPhase)},
+            {SearchTarget::Quarter, false, PhaseInstantUT(nextLunation, nextPhase)},
+            {SearchTarget::Quarter, true, PhaseInstantUT(previousLunation, previousPhase)},
         };
         for (const Expect& e : expects) {
             if (e.ajd < EarliestAjdValue || e.ajd > LatestAjdValue)
                 continue;
             const SearchHit hit = FindSearchTarget(session, e.target, e.previous, u);
             if (hit.status != SearchStatus::Found || hit.ajd != e.ajd) {
-                ADD_FAILURE() << "from lunation " << at.lunation << " phase " << at.phase << " target " << e.target
+                ADD_FAILURE() << "from lunation " << at.lunation << " phase " << at.phase << " target " << SearchTargetName(e.target)
                               << (e.previous ? " previous" : " next") << ": " << hit.message << " "
                               << std::to_string(hit.ajd) << " for " << std::to_string(e.ajd);
                 if (++bad > 5)
@@ -144,7 +142,7 @@ TEST_F(PhaseWalk, TheInstantsThatRepeatedOrFailed)
     session.EntryText = "2495-12-20 CE";
     double last = -1e300;
     for (int i = 0; i < 4; ++i) {
-        const SearchResult r = Run(0, false);
+        const SearchResult r = Run(SearchTarget::FullMoon, false);
         ASSERT_EQ(r.status, SearchStatus::Found) << i << " " << r.message;
         EXPECT_GT(r.ajd, last + 29.0) << i;
         last = r.ajd;
@@ -154,7 +152,7 @@ TEST_F(PhaseWalk, TheInstantsThatRepeatedOrFailed)
     session.EntryText = "5972-12-20 CE";
     last = -1e300;
     for (int i = 0; i < 2; ++i) {
-        const SearchResult r = Run(1, false);
+        const SearchResult r = Run(SearchTarget::DarkMoon, false);
         ASSERT_EQ(r.status, SearchStatus::Found) << i << " " << r.message;
         EXPECT_GT(r.ajd, last + 29.0) << i;
         last = r.ajd;
@@ -180,7 +178,7 @@ TEST_F(PhaseWalk, SampledWalksMoveStrictlyOn)
         session.AppliedTimeZoneMinutes = TimeZoneMinutes(session);
         for (double start = EarliestAjdValue; start <= LatestAjdValue; start += 365.2425 * 613) {
             for (double from : {start, start + 365.0 - 10.0}) {
-                for (int16_t target = 0; target <= TargetQuarterIndex; ++target) {
+                for (const SearchTarget target : kPhaseTargets) {
                     for (bool previous : {false, true}) {
                         At(std::min(from, LatestAjdValue));
                         double last = session.instant.jd;
@@ -193,8 +191,8 @@ TEST_F(PhaseWalk, SampledWalksMoveStrictlyOn)
                             }
                             ASSERT_EQ(r.status, SearchStatus::Found) << r.message << " from " << from;
                             const double step = previous ? last - r.ajd : r.ajd - last;
-                            ASSERT_GT(step, 0.0) << "target " << target << " from " << from << " step " << i;
-                            ASSERT_LT(step, 60.0) << "target " << target << " from " << from << " step " << i;
+                            ASSERT_GT(step, 0.0) << "target " << SearchTargetName(target) << " from " << from << " step " << i;
+                            ASSERT_LT(step, 60.0) << "target " << SearchTargetName(target) << " from " << from << " step " << i;
                             last = r.ajd;
                         }
                     }

@@ -99,7 +99,7 @@ TEST_F(SavedStateFiles, RestoreAppliesEveryItem)
     EXPECT_TRUE(session.SearchPrevious);
     EXPECT_TRUE(session.Greenwich);
     EXPECT_EQ(session.MoveStepIndex, 8);
-    EXPECT_EQ(session.TargetIndex, 11);
+    EXPECT_EQ(session.Target, SearchTarget::TotalSolarEclipse);
     EXPECT_EQ(session.TimeZoneIndex, 35);
     EXPECT_EQ(session.AppliedTimeZoneMinutes, 330);
     EXPECT_EQ(session.RefreshPeriodIndex, 3);
@@ -143,7 +143,7 @@ TEST_F(SavedStateFiles, SaveThenRestoreGivesBackEveryItem)
         a.Minus = !c.greenwich;
         a.SearchPrevious = c.greenwich;
         a.MoveStepIndex = 19;
-        a.TargetIndex = 15;
+        a.Target = SearchTarget::Coincidence;
         a.RefreshPeriodIndex = 0;
         a.blnLogResults = !c.greenwich;
         a.shown.eclipseReport = "line one\nline two";
@@ -224,7 +224,32 @@ TEST_F(SavedStateFiles, LineEndsAndTheSarosTarget)
     std::string saros = GoodFile;
     saros.replace(saros.find("\r\n11\r\n"), 6, "\r\n13\r\n");
     ASSERT_TRUE(ParseSavedState(saros, a));
-    EXPECT_EQ(a.target, TargetEclipseIndex);
+    EXPECT_EQ(a.target, 6);   // the row of "Lunar or solar eclipse"
+}
+
+TEST_F(SavedStateFiles, TheTargetRowsReadAsTargets)
+{
+    // The file keeps the row of the window's target list; the session a
+    // target, or none for a blank row, which is written back as the first.
+    const struct { const char* row; TargetChoice target; const char* written; } cases[] = {
+        {"0", SearchTarget::FullMoon, "0"},          {"4", SearchTarget::Quarter, "4"},
+        {"5", std::nullopt, "5"},                    {"9", SearchTarget::UmbralLunarEclipse, "9"},
+        {"12", SearchTarget::AnnularSolarEclipse, "12"}, {"14", std::nullopt, "5"},
+        {"15", SearchTarget::Coincidence, "15"},
+    };
+    for (const auto& c : cases) {
+        std::string text = GoodFile;
+        text.replace(text.find("\r\n11\r\n"), 6, std::string("\r\n") + c.row + "\r\n");
+        WriteFile(file, text);
+        Session s;
+        ASSERT_TRUE(RestoreSavedState(s, services, file.string())) << c.row;
+        EXPECT_EQ(s.Target, c.target) << c.row;
+        EXPECT_EQ(std::to_string(CaptureState(s).target), c.written) << c.row;
+    }
+    std::string outside = GoodFile;
+    outside.replace(outside.find("\r\n11\r\n"), 6, "\r\n16\r\n");
+    SavedState state;
+    EXPECT_FALSE(ParseSavedState(outside, state));
 }
 
 // Files that the file's reading rules read with every value in range: each
@@ -381,7 +406,7 @@ TEST_F(SavedStateFiles, ResetAsksAboutTheLogPreferences)
         s.EntryCalendarIndex = CalVK;
         s.Greenwich = true;
         s.MoveBack = true;
-        s.TargetIndex = 11;
+        s.Target = SearchTarget::TotalSolarEclipse;
         s.MoveStepIndex = 9;
         s.blnLogResults = true;
         s.MonthCalendarIndex = 3;
@@ -400,7 +425,7 @@ TEST_F(SavedStateFiles, ResetAsksAboutTheLogPreferences)
         EXPECT_EQ(s.EntryCalendarIndex, CalCE);
         EXPECT_FALSE(s.Greenwich);
         EXPECT_FALSE(s.MoveBack);
-        EXPECT_EQ(s.TargetIndex, 0);
+        EXPECT_EQ(s.Target, SearchTarget::FullMoon);
         EXPECT_EQ(s.MoveStepIndex, 2);
         EXPECT_FALSE(s.blnLogResults);
         EXPECT_EQ(s.MonthCalendarIndex, 3);          // left as it was

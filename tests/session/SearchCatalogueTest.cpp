@@ -34,8 +34,6 @@ struct Listed {
     int16_t type;
 };
 
-constexpr int16_t kLunarTarget = 7;
-constexpr int16_t kSolarTarget = 10;
 
 std::vector<Listed> Catalogue()
 {
@@ -56,11 +54,11 @@ std::vector<Listed> Catalogue()
     return all;
 }
 
-class SearchCatalogue : public SearchFixture, public ::testing::WithParamInterface<int16_t> {};
+class SearchCatalogue : public SearchFixture, public ::testing::WithParamInterface<SearchTarget> {};
 
 TEST_P(SearchCatalogue, ChainedNextAndPreviousGiveTheCatalogueList)
 {
-    const int16_t target = GetParam();
+    const SearchTarget target = GetParam();
     static const std::vector<Listed> catalogue = Catalogue();
     ASSERT_EQ(catalogue.size(), 1180u + 1210u);
     std::vector<Listed> expected;
@@ -96,11 +94,11 @@ TEST_P(SearchCatalogue, ChainedNextAndPreviousGiveTheCatalogueList)
             ASSERT_TRUE(EclipseTypeMatchesTarget(target, found[i].eclipseType));
             // The same family of kinds: lunar or solar, total, annular, umbral.
             ASSERT_EQ(found[i].eclipseType > 7, expected[i].type > 7);
-            ASSERT_EQ(EclipseTypeMatchesTarget(8, found[i].eclipseType), expected[i].type == 10);
-            ASSERT_EQ(EclipseTypeMatchesTarget(9, found[i].eclipseType), expected[i].type >= 9);
-            ASSERT_EQ(EclipseTypeMatchesTarget(11, found[i].eclipseType),
+            ASSERT_EQ(EclipseTypeMatchesTarget(SearchTarget::TotalLunarEclipse, found[i].eclipseType), expected[i].type == 10);
+            ASSERT_EQ(EclipseTypeMatchesTarget(SearchTarget::UmbralLunarEclipse, found[i].eclipseType), expected[i].type >= 9);
+            ASSERT_EQ(EclipseTypeMatchesTarget(SearchTarget::TotalSolarEclipse, found[i].eclipseType),
                       expected[i].type == 3 || expected[i].type == 6);
-            ASSERT_EQ(EclipseTypeMatchesTarget(12, found[i].eclipseType),
+            ASSERT_EQ(EclipseTypeMatchesTarget(SearchTarget::AnnularSolarEclipse, found[i].eclipseType),
                       expected[i].type == 2 || expected[i].type == 6);
         }
         std::cout << SearchHeading(target, previous) << " 1701-2200: " << found.size()
@@ -110,7 +108,7 @@ TEST_P(SearchCatalogue, ChainedNextAndPreviousGiveTheCatalogueList)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EclipseTargets, SearchCatalogue, ::testing::Values(6, 7, 8, 9, 10, 11, 12));
+INSTANTIATE_TEST_SUITE_P(EclipseTargets, SearchCatalogue, ::testing::ValuesIn(kEclipseKinds));
 
 // A series walked both ways from one of its members: solar 117 ends in
 // 2054, lunar 148 begins in 1973, solar 145 runs through all five
@@ -134,7 +132,7 @@ TEST_P(SearchSameSaros, WalksTheSeriesToItsEnds)
             members.push_back(e);
     }
     ASSERT_GT(members.size(), static_cast<size_t>(series.startMember));
-    const int16_t kindTarget = series.lunar ? kLunarTarget : kSolarTarget;
+    const SearchTarget kindTarget = series.lunar ? SearchTarget::LunarEclipse : SearchTarget::SolarEclipse;
     double worst = 0;
 
     for (const bool previous : {false, true}) {
@@ -146,7 +144,7 @@ TEST_P(SearchSameSaros, WalksTheSeriesToItsEnds)
         ASSERT_EQ(Run(kindTarget, false).saros, series.saros);
         int i = series.startMember;
         for (;;) {
-            const SearchResult r = Run(TargetSameSarosIndex, previous);
+            const SearchResult r = Run(SearchTarget::SameSaros, previous);
             i += previous ? -1 : 1;
             if (i < 0 || i >= static_cast<int>(members.size())) {
                 // Past the last (first) member of the catalogue: outside
@@ -165,7 +163,7 @@ TEST_P(SearchSameSaros, WalksTheSeriesToItsEnds)
                 EXPECT_EQ(dialogs.last()->text, r.message);
                 EXPECT_EQ(session.instant.jd, shown);
                 EXPECT_FALSE(view.eclipseReport.empty());   // the eclipse stays shown
-                EXPECT_EQ(session.TargetIndex, TargetSameSarosIndex);
+                EXPECT_EQ(session.Target, SearchTarget::SameSaros);
                 std::cout << r.message << "\n";
                 break;
             }
@@ -176,7 +174,7 @@ TEST_P(SearchSameSaros, WalksTheSeriesToItsEnds)
             ASSERT_LE(err, kMaxErrorSec) << "member " << i << " at JD " << m.ut;
             ASSERT_EQ(r.saros, series.saros);
             ASSERT_EQ(r.eclipseType > 7, series.lunar);
-            ASSERT_EQ(session.TargetIndex, TargetSameSarosIndex);
+            ASSERT_EQ(session.Target, SearchTarget::SameSaros);
         }
     }
     std::cout << (series.lunar ? "lunar" : "solar") << " saros " << series.saros << ": " << members.size()

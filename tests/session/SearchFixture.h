@@ -17,6 +17,13 @@
 
 namespace lunavex::testing {
 
+// The kinds of eclipse a search can look for.
+inline constexpr SearchTarget kEclipseKinds[] = {
+    SearchTarget::Eclipse,           SearchTarget::LunarEclipse,      SearchTarget::TotalLunarEclipse,
+    SearchTarget::UmbralLunarEclipse, SearchTarget::SolarEclipse,     SearchTarget::TotalSolarEclipse,
+    SearchTarget::AnnularSolarEclipse,
+};
+
 class SearchView : public QuietSessionView {
 public:
     std::string eclipseReport;
@@ -62,9 +69,9 @@ protected:
         session.EntryText.clear();
     }
 
-    SearchResult Run(int16_t target, bool previous)
+    SearchResult Run(TargetChoice target, bool previous)
     {
-        session.TargetIndex = target;
+        session.Target = target;
         session.SearchPrevious = previous;
         return Search(session, services);
     }

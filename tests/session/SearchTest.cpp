@@ -25,26 +25,26 @@ TEST_F(SearchPhases, AtAndAroundAPhaseInstant)
         const char* what;
         int16_t startPhase;      // the phase of lunation kN the start is taken from
         double offsetDays;       // start = that phase's instant + offset
-        int16_t target;
+        SearchTarget target;
         bool previous;
         int32_t lunation;        // expected phase instant: of this lunation ...
         int16_t phase;           // ... and phase
     };
     const Case cases[] = {
-        {"at a full moon, next full moon", 2, 0.0, 0, false, kN + 1, 2},
-        {"at a full moon, previous full moon", 2, 0.0, 0, true, kN - 1, 2},
-        {"a minute after a full moon, previous", 2, kMinute, 0, true, kN, 2},
-        {"0.00004 day after a full moon is still at it", 2, 0.00004, 0, true, kN - 1, 2},
-        {"a minute before a full moon, next", 2, -kMinute, 0, false, kN, 2},
-        {"just after a first quarter, next quarter", 1, kMinute, 4, false, kN, 2},
-        {"at a first quarter, previous quarter", 1, 0.0, 4, true, kN, 0},
-        {"just after a first quarter, previous quarter", 1, kMinute, 4, true, kN, 1},
-        {"at a last quarter, next quarter", 3, 0.0, 4, false, kN + 1, 0},
-        {"at a new moon, previous quarter", 0, 0.0, 4, true, kN - 1, 3},
-        {"after a new moon, next dark moon", 0, 1.0, 1, false, kN + 1, 0},
-        {"after a new moon, previous dark moon", 0, 1.0, 1, true, kN, 0},
-        {"before a first quarter, next 1st quarter", 1, -1.0, 2, false, kN, 1},
-        {"at a last quarter, previous last quarter", 3, 0.0, 3, true, kN - 1, 3},
+        {"at a full moon, next full moon", 2, 0.0, SearchTarget::FullMoon, false, kN + 1, 2},
+        {"at a full moon, previous full moon", 2, 0.0, SearchTarget::FullMoon, true, kN - 1, 2},
+        {"a minute after a full moon, previous", 2, kMinute, SearchTarget::FullMoon, true, kN, 2},
+        {"0.00004 day after a full moon is still at it", 2, 0.00004, SearchTarget::FullMoon, true, kN - 1, 2},
+        {"a minute before a full moon, next", 2, -kMinute, SearchTarget::FullMoon, false, kN, 2},
+        {"just after a first quarter, next quarter", 1, kMinute, SearchTarget::Quarter, false, kN, 2},
+        {"at a first quarter, previous quarter", 1, 0.0, SearchTarget::Quarter, true, kN, 0},
+        {"just after a first quarter, previous quarter", 1, kMinute, SearchTarget::Quarter, true, kN, 1},
+        {"at a last quarter, next quarter", 3, 0.0, SearchTarget::Quarter, false, kN + 1, 0},
+        {"at a new moon, previous quarter", 0, 0.0, SearchTarget::Quarter, true, kN - 1, 3},
+        {"after a new moon, next dark moon", 0, 1.0, SearchTarget::DarkMoon, false, kN + 1, 0},
+        {"after a new moon, previous dark moon", 0, 1.0, SearchTarget::DarkMoon, true, kN, 0},
+        {"before a first quarter, next 1st quarter", 1, -1.0, SearchTarget::FirstQuarter, false, kN, 1},
+        {"at a last quarter, previous last quarter", 3, 0.0, SearchTarget::LastQuarter, true, kN - 1, 3},
     };
     for (const Case& c : cases) {
         At(PhaseInstantUT(kN, c.startPhase) + c.offsetDays);
@@ -62,7 +62,7 @@ TEST_F(SearchPhases, RecordsTheEclipseTypeOfAFullMoonButShowsNoReport)
 {
     // 2000-01-21: the full moon of lunation 0 is a total lunar eclipse.
     At(2451560.0);
-    const SearchResult r = Run(0, false);
+    const SearchResult r = Run(SearchTarget::FullMoon, false);
     ASSERT_EQ(r.status, SearchStatus::Found);
     EXPECT_EQ(r.eclipseType, 10);
     ASSERT_FALSE(session.history.entries.empty());
@@ -85,7 +85,7 @@ TEST_F(SearchEclipses, ReportHistoryLogAndMemory)
     At(2451545.0);   // 2000-01-01
     session.ClockRunning = true;
     session.EntryText = "2000-01-01 CE 12:00";   // the instant shown, typed
-    const SearchResult r = Run(8, false);   // total lunar eclipse
+    const SearchResult r = Run(SearchTarget::TotalLunarEclipse, false);
     ASSERT_EQ(r.status, SearchStatus::Found);
     // 2000-01-21 04:44 UT, saros 124 (NASA).
     EXPECT_NEAR(session.instant.jd, 2451564.5 + (4 * 60 + 44) / 1440.0, kMinute);
@@ -132,14 +132,14 @@ TEST_F(SearchEclipses, RepeatedSearchesNeverReturnTheSameEclipse)
         SCOPED_TRACE(previous ? "previous" : "next");
         At(previous ? PhaseInstantUT(n + 1, 0) : PhaseInstantUT(n, 0));
         session.search = SearchMemory{};   // as Move and Convert leave it
-        ASSERT_EQ(Run(7, previous).status, SearchStatus::Found);
+        ASSERT_EQ(Run(SearchTarget::LunarEclipse, previous).status, SearchStatus::Found);
         EXPECT_EQ(session.search.lunation, n);
         const double first = session.instant.jd;
-        ASSERT_EQ(Run(7, previous).status, SearchStatus::Found);
+        ASSERT_EQ(Run(SearchTarget::LunarEclipse, previous).status, SearchStatus::Found);
         EXPECT_NE(session.search.lunation, n);
         EXPECT_GT(std::fabs(session.instant.jd - first), 20.0);
         // And back the other way: the one before again, not the one shown.
-        ASSERT_EQ(Run(7, !previous).status, SearchStatus::Found);
+        ASSERT_EQ(Run(SearchTarget::LunarEclipse, !previous).status, SearchStatus::Found);
         EXPECT_EQ(session.search.lunation, n);
     }
     // "Lunar or solar eclipse" alternates between new and full moons and
@@ -147,7 +147,7 @@ TEST_F(SearchEclipses, RepeatedSearchesNeverReturnTheSameEclipse)
     At(2451545.0);
     double last = session.instant.jd;
     for (int i = 0; i < 12; ++i) {
-        ASSERT_EQ(Run(6, false).status, SearchStatus::Found);
+        ASSERT_EQ(Run(SearchTarget::Eclipse, false).status, SearchStatus::Found);
         EXPECT_GT(session.instant.jd, last + 10.0);
         last = session.instant.jd;
     }
@@ -156,31 +156,31 @@ TEST_F(SearchEclipses, RepeatedSearchesNeverReturnTheSameEclipse)
 TEST_F(SearchEclipses, SameSarosJumpsOneSarosAndKeepsTheTarget)
 {
     At(2459880.0);   // 2022-11-01
-    ASSERT_EQ(Run(8, false).status, SearchStatus::Found);   // 2022-11-08 total lunar, saros 136
+    ASSERT_EQ(Run(SearchTarget::TotalLunarEclipse, false).status, SearchStatus::Found);   // 2022-11-08 total lunar, saros 136
     const double first = session.instant.jd;
-    const SearchResult r = Run(TargetSameSarosIndex, false);
+    const SearchResult r = Run(SearchTarget::SameSaros, false);
     ASSERT_EQ(r.status, SearchStatus::Found) << r.message;
     EXPECT_EQ(r.saros, 136);
     EXPECT_GE(r.eclipseType, 8);
     // 18 years 11 days later: 2040-11-18.
     EXPECT_NEAR(session.instant.jd - first, 6585.32, 0.5);
-    EXPECT_EQ(session.TargetIndex, TargetSameSarosIndex);
+    EXPECT_EQ(session.Target, SearchTarget::SameSaros);
     EXPECT_EQ(session.log.strPendingLogHeading, "Search for next eclipse in same saros series.");
     EXPECT_NE(view.eclipseReport.find("Saros number = 136"), std::string::npos);
     // And back.
-    ASSERT_EQ(Run(TargetSameSarosIndex, true).status, SearchStatus::Found);
+    ASSERT_EQ(Run(SearchTarget::SameSaros, true).status, SearchStatus::Found);
     EXPECT_NEAR(session.instant.jd, first, 1e-9);
 }
 
 TEST_F(SearchEclipses, MessagesChangeNothingOrClearAsTheyShould)
 {
     At(2451545.0);
-    ASSERT_EQ(Run(8, false).status, SearchStatus::Found);
+    ASSERT_EQ(Run(SearchTarget::TotalLunarEclipse, false).status, SearchStatus::Found);
     const double shown = session.instant.jd;
     const size_t entries = session.history.entries.size();
     const std::string report = view.eclipseReport;
-    for (const int16_t separator : {TargetSeparator1Index, TargetSeparator2Index}) {
-        const SearchResult r = Run(separator, false);
+    for (const int separatorRow : {5, 14}) {   // the blank rows of the window's list choose no target
+        const SearchResult r = Run(TargetOfListRow(separatorRow), false);
         EXPECT_EQ(r.status, SearchStatus::NoTarget);
         ASSERT_NE(dialogs.last(), nullptr);
         EXPECT_EQ(dialogs.last()->text, "Please specify target for search.");
@@ -198,7 +198,7 @@ TEST_F(SearchEclipses, MessagesChangeNothingOrClearAsTheyShould)
     session.EntryText = "2000-01-01 CE 12:00";
     session.ClockRunning = true;
     timer.running = true;
-    const SearchResult r = Run(TargetSameSarosIndex, false);
+    const SearchResult r = Run(SearchTarget::SameSaros, false);
     EXPECT_EQ(r.status, SearchStatus::NoEclipseShown);
     EXPECT_EQ(dialogs.last()->text, "Eclipse date must be displayed in order to search for the next or previous "
                                     "eclipse in the same saros series.");
@@ -214,22 +214,22 @@ TEST_F(SearchEclipses, TheEntryBoxGivesTheStartingInstant)
 {
     At(2451545.0);
     session.EntryText = "  2460400.5 AJD ";   // 2024-04-01
-    ASSERT_EQ(Run(11, false).status, SearchStatus::Found);   // total solar eclipse
+    ASSERT_EQ(Run(SearchTarget::TotalSolarEclipse, false).status, SearchStatus::Found);
     // 2024-04-08 18:17 UT, saros 139.
     EXPECT_NEAR(session.instant.jd, 2460408.5 + (18 * 60 + 17) / 1440.0, 1.5 * kMinute);
     // An entry closer than 0.0007 day to the instant shown is that instant.
     const double shown = session.instant.jd;
     session.EntryText = std::to_string(shown - 0.0006) + " AJD";
-    ASSERT_EQ(Run(0, true).status, SearchStatus::Found);   // previous full moon
+    ASSERT_EQ(Run(SearchTarget::FullMoon, true).status, SearchStatus::Found);   // previous full moon
     EXPECT_LT(session.instant.jd, shown);
     // An entry outside the range: the range message, nothing changes.
     const double before = session.instant.jd;
     session.EntryText = "552282.9 AJD";
-    EXPECT_EQ(Run(0, false).status, SearchStatus::EntryError);
+    EXPECT_EQ(Run(SearchTarget::FullMoon, false).status, SearchStatus::EntryError);
     EXPECT_EQ(dialogs.last()->text, "Resultng date is earlier than -3200-01-01 CE.");
     EXPECT_EQ(dialogs.last()->title, "Date out of range");
     session.EntryText = "3912515.1 AJD";
-    EXPECT_EQ(Run(0, false).status, SearchStatus::EntryError);
+    EXPECT_EQ(Run(SearchTarget::FullMoon, false).status, SearchStatus::EntryError);
     EXPECT_EQ(dialogs.last()->text, "Resulting date is later than 6000-01-01 CE.");
     EXPECT_EQ(session.instant.jd, before);
 }
@@ -243,13 +243,13 @@ TEST_F(SearchEclipses, EveryCalendarsEntryGivesTheStart)
         At(2451545.0);
         session.search = SearchMemory{};   // as after a Convert: no eclipse found before
         session.EntryText = text;
-        ASSERT_EQ(Run(11, false).status, SearchStatus::Found) << text;
+        ASSERT_EQ(Run(SearchTarget::TotalSolarEclipse, false).status, SearchStatus::Found) << text;
         EXPECT_NEAR(session.instant.jd, 2460408.5 + (18 * 60 + 17) / 1440.0, 1.5 * kMinute) << text;
     }
     // A refused entry: its message, and the instant stays.
     At(2451545.0);
     session.EntryText = "2001-13-45 CE";
-    const SearchResult r = Run(11, false);
+    const SearchResult r = Run(SearchTarget::TotalSolarEclipse, false);
     EXPECT_EQ(r.status, SearchStatus::EntryError);
     EXPECT_EQ(dialogs.last()->title, "Invalid date/time entry");
     EXPECT_EQ(session.instant.jd, 2451545.0);
@@ -259,24 +259,24 @@ TEST_F(SearchEclipses, TheEndsOfTheSupportedRange)
 {
     struct Case {
         double start;
-        int16_t target;
+        SearchTarget target;
         bool previous;
         const char* message;
     };
     const Case cases[] = {
-        {LatestAjdValue - 2, 8, false,
+        {LatestAjdValue - 2, SearchTarget::TotalLunarEclipse, false,
          "No later total lunar eclipse found: the search reached 6000-01-01 CE, the end of the supported range."},
-        {LatestAjdValue - 2, 11, false,
+        {LatestAjdValue - 2, SearchTarget::TotalSolarEclipse, false,
          "No later total solar eclipse found: the search reached 6000-01-01 CE, the end of the supported range."},
-        {EarliestAjdValue + 2, 12, true,
+        {EarliestAjdValue + 2, SearchTarget::AnnularSolarEclipse, true,
          "No earlier annular solar eclipse found: the search reached -3200-01-01 CE, the start of the supported "
          "range."},
-        {EarliestAjdValue + 2, 6, true,
+        {EarliestAjdValue + 2, SearchTarget::Eclipse, true,
          "No earlier lunar or solar eclipse found: the search reached -3200-01-01 CE, the start of the supported "
          "range."},
-        {LatestAjdValue - 0.5, 3, false,
+        {LatestAjdValue - 0.5, SearchTarget::LastQuarter, false,
          "No later half moon (last quarter) found: the search reached 6000-01-01 CE, the end of the supported range."},
-        {EarliestAjdValue + 0.5, 4, true,
+        {EarliestAjdValue + 0.5, SearchTarget::Quarter, true,
          "No earlier quarter found: the search reached -3200-01-01 CE, the start of the supported range."},
     };
     for (const Case& c : cases) {
@@ -292,12 +292,12 @@ TEST_F(SearchEclipses, TheEndsOfTheSupportedRange)
     }
     // From the ends themselves every eclipse target finds its first and last
     // eclipse inside the range.
-    for (int16_t target = 6; target <= 12; ++target) {
+    for (const SearchTarget target : kEclipseKinds) {
         At(EarliestAjdValue);
-        ASSERT_EQ(Run(target, false).status, SearchStatus::Found) << target;
+        ASSERT_EQ(Run(target, false).status, SearchStatus::Found) << SearchTargetName(target);
         EXPECT_GE(session.instant.jd, EarliestAjdValue);
         At(LatestAjdValue);
-        ASSERT_EQ(Run(target, true).status, SearchStatus::Found) << target;
+        ASSERT_EQ(Run(target, true).status, SearchStatus::Found) << SearchTargetName(target);
         EXPECT_LE(session.instant.jd, LatestAjdValue);
     }
 
@@ -308,25 +308,25 @@ TEST_F(SearchEclipses, TheEndsOfTheSupportedRange)
     struct Walk {
         double start;
         bool previousFirst;   // direction of the search for the eclipse
-        int16_t target;       // then this target ...
+        SearchTarget target;  // then this target ...
         bool previous;        // ... in this direction
         const char* message;
     };
     const Walk walks[] = {
-        {LatestAjdValue - 1, true, TargetSameSarosIndex, false,
+        {LatestAjdValue - 1, true, SearchTarget::SameSaros, false,
          "No later eclipse in same saros series found: the search reached 6000-01-01 CE, the end of the supported "
          "range."},
-        {EarliestAjdValue + 1, false, TargetSameSarosIndex, true,
+        {EarliestAjdValue + 1, false, SearchTarget::SameSaros, true,
          "No earlier eclipse in same saros series found: the search reached -3200-01-01 CE, the start of the "
          "supported range."},
-        {LatestAjdValue - 1, true, TargetCoincidenceIndex, false,
+        {LatestAjdValue - 1, true, SearchTarget::Coincidence, false,
          "No later coincidence of 1sts of month found: the search reached 6000-01-01 CE, the end of the supported "
          "range."},
     };
     for (const Walk& w : walks) {
         At(w.start);
         session.search = SearchMemory{};
-        ASSERT_EQ(Run(11, w.previousFirst).status, SearchStatus::Found) << w.message;
+        ASSERT_EQ(Run(SearchTarget::TotalSolarEclipse, w.previousFirst).status, SearchStatus::Found) << w.message;
         const double shown = session.instant.jd;
         const size_t entries = session.history.entries.size();
         const std::string report = view.eclipseReport;

@@ -251,7 +251,7 @@ TEST_F(SkyPanelFixture, AVisibleEclipseNeedsAPlace)
 {
     At(2461387.0);
     const double before = session.instant.jd;
-    const SearchResult r = Run(TargetSolarVisibleIndex, false);
+    const SearchResult r = Run(SearchTarget::SolarEclipseVisibleHere, false);
     EXPECT_EQ(r.status, SearchStatus::NoPlace);
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_EQ(dialogs.boxes()[0].text, NoPlaceMessage);
@@ -264,13 +264,13 @@ TEST_F(SkyPanelFixture, NextAndPreviousEclipsesVisibleHere)
 {
     struct Case {
         sky::Place place;
-        int16_t target;
+        SearchTarget target;
         sky::EclipseFamily family;
     };
     const Case cases[] = {
-        {{30.04, 31.24, 23}, TargetSolarVisibleIndex, sky::EclipseFamily::Solar},     // Cairo
-        {{-33.87, 151.21, 40}, TargetSolarVisibleIndex, sky::EclipseFamily::Solar},   // Sydney
-        {{40.71, -74.01, 10}, TargetLunarVisibleIndex, sky::EclipseFamily::Lunar},    // New York
+        {{30.04, 31.24, 23}, SearchTarget::SolarEclipseVisibleHere, sky::EclipseFamily::Solar},     // Cairo
+        {{-33.87, 151.21, 40}, SearchTarget::SolarEclipseVisibleHere, sky::EclipseFamily::Solar},   // Sydney
+        {{40.71, -74.01, 10}, SearchTarget::LunarEclipseVisibleHere, sky::EclipseFamily::Lunar},    // New York
     };
     for (const Case& c : cases) {
         session = Session{};
@@ -321,15 +321,15 @@ TEST_F(SkyPanelFixture, NextAndPreviousEclipsesVisibleHere)
 }
 
 // The saved state keeps its item of rows 0..15: a visible-here target is
-// saved as its kind.
+// saved as its kind (rows 10 and 7), the others as their rows.
 TEST_F(SkyPanelFixture, TheSavedTargetStaysInItsRows)
 {
-    const std::pair<int16_t, int16_t> cases[] = {
-        {TargetSolarVisibleIndex, TargetSolarEclipseIndex}, {TargetLunarVisibleIndex, TargetLunarEclipseIndex},
-        {11, 11}, {15, 15}};
+    const std::pair<SearchTarget, int16_t> cases[] = {
+        {SearchTarget::SolarEclipseVisibleHere, 10}, {SearchTarget::LunarEclipseVisibleHere, 7},
+        {SearchTarget::TotalSolarEclipse, 11}, {SearchTarget::Coincidence, 15}};
     At(2461387.0);
     for (const auto& [target, saved] : cases) {
-        session.TargetIndex = target;
+        session.Target = target;
         const SavedState state = CaptureState(session);
         EXPECT_EQ(state.target, saved);
         SavedState back;
