@@ -211,6 +211,11 @@ bool ParseSearchArguments(const std::vector<std::string>& args, SearchOptions& o
             return false;   // 2 malformed, 1 off the Earth
     } else if (o.visible) {
         return line.mistake("--visible needs --place LAT,LON[,HEIGHT_M]");
+    } else {
+        for (const SearchTarget target : o.targets) {
+            if (IsVisibleHereTarget(target))
+                return line.mistake("an eclipse visible here needs --place LAT,LON[,HEIGHT_M]");
+        }
     }
     return true;
 }
