@@ -196,13 +196,21 @@ void Track::build(Body body, double startUT, double endUT, int nodes)
 void Track::build(Body body, double startUT, double endUT, int nodes, const EquinoxTerms& eq)
 {
     n_ = std::clamp(nodes, 2, kMaxNodes);
-    mid_ = 0.5 * (startUT + endUT);
-    half_ = std::max(0.5 * (endUT - startUT), 1e-6);
+    startUT_ = startUT;
+    endUT_ = std::max(endUT, startUT + 2e-6);
+    const double startTT = ToTT(InstantUT{startUT_}).jd;
+    const double endTT = ToTT(InstantUT{endUT_}).jd;
+    const double startOffset = startTT - startUT_;
+    // Delta T is one value a year: the same offset at both ends means no
+    // New Year (and no blend) inside an interval of two days at most.
+    stepInside_ = (endTT - endUT_) != startOffset;
+    offsetDays_ = startOffset;
+    mid_ = 0.5 * (startTT + endTT);
+    half_ = 0.5 * (endTT - startTT);
     eqEqRad_ = eq.equationOfEquinoxesRad;
     std::array<std::array<double, kMaxNodes>, 3> samples{};
     for (int k = 0; k < n_; ++k) {
-        const double x = std::cos(kPi * (k + 0.5) / n_);
-        const double jdTT = ToTT(InstantUT{mid_ + half_ * x}).jd;
+        const double jdTT = mid_ + half_ * std::cos(kPi * (k + 0.5) / n_);
         const Vec3 v = geocentricVectorKm(body, jdTT, eq.trueObliquityRad);
         samples[0][k] = v.x;
         samples[1][k] = v.y;
@@ -221,9 +229,27 @@ void Track::build(Body body, double startUT, double endUT, int nodes, const Equi
     }
 }
 
+double Track::ttOf(double jdUT, double* rate) const
+{
+    if (!stepInside_) {
+        if (rate)
+            *rate = 1.0;
+        return jdUT + offsetDays_;
+    }
+    const double jdTT = ToTT(InstantUT{jdUT}).jd;
+    if (rate) {
+        // The blend is minutes long and linear: a step of a second either
+        // side gives its slope (or 1 outside it, or a mean across its edge).
+        constexpr double h = 1.0 / 86400.0;
+        *rate = (ToTT(InstantUT{jdUT + h}).jd - ToTT(InstantUT{jdUT - h}).jd) / (2 * h);
+    }
+    return jdTT;
+}
+
 void Track::at(double jdUT, Vec3& pos, Vec3* vel) const
 {
-    const double x = (jdUT - mid_) / half_;
+    double rate = 1.0;
+    const double x = (ttOf(jdUT, vel ? &rate : nullptr) - mid_) / half_;
     // T_j(x) and T_j'(x) = j U_{j-1}(x) by their recurrences.
     double t[kMaxNodes], dt[kMaxNodes];
     t[0] = 1;
@@ -245,8 +271,10 @@ void Track::at(double jdUT, Vec3& pos, Vec3* vel) const
             d[q] += c_[q][j] * dt[j];
         }
     pos = {p[0], p[1], p[2]};
-    if (vel)
-        *vel = {d[0] / half_, d[1] / half_, d[2] / half_};
+    if (vel) {
+        const double perUT = rate / half_;
+        *vel = {d[0] * perUT, d[1] * perUT, d[2] * perUT};
+    }
 }
 
 double Track::apparentSiderealRad(double jdUT) const

@@ -60,6 +60,13 @@ public:
     // Samples `body` at `nodes` (2..kMaxNodes) Chebyshev nodes of
     // [startUT, endUT]. Nutation and obliquity are taken once, at the middle
     // (they change by less than 0.2" a day).
+    //
+    // The series runs over TT, where the theories are smooth: delta T steps
+    // at each TT New Year (over a blend of a few minutes, TimeScales.h), and
+    // a series over UT through samples on both sides of that step would be
+    // off by up to the Moon's motion over the step (16" near -3200) all
+    // across the interval. An interval without a New Year has one delta T
+    // (UT + constant); one with it maps each UT instant through ToTT.
     void build(Body body, double startUT, double endUT, int nodes);
     // The same with the nutation terms given (taken once for several tracks).
     void build(Body body, double startUT, double endUT, int nodes, const EquinoxTerms& eq);
@@ -78,13 +85,19 @@ public:
     // in the interval (outside, the series is extrapolated).
     void at(double jdUT, Vec3& pos, Vec3* vel) const;
 
-    double startUT() const { return mid_ - half_; }
-    double endUT() const { return mid_ + half_; }
+    double startUT() const { return startUT_; }
+    double endUT() const { return endUT_; }
     // Apparent sidereal time at jdUT, radians (not reduced).
     double apparentSiderealRad(double jdUT) const;
 
 private:
-    double mid_ = 0, half_ = 1;
+    // TT of a UT instant of the interval, and dTT/dUT there.
+    double ttOf(double jdUT, double* rate) const;
+
+    double mid_ = 0, half_ = 1;          // of the series, TT
+    double startUT_ = 0, endUT_ = 0;
+    double offsetDays_ = 0;              // TT - UT when constant over the interval
+    bool stepInside_ = false;            // a delta T New Year inside: ToTT for each instant
     int n_ = 0;
     double eqEqRad_ = 0;
     std::array<std::array<double, kMaxNodes>, 3> c_{};

@@ -211,6 +211,11 @@ bool ParseSearchArguments(const std::vector<std::string>& args, SearchOptions& o
             return false;   // 2 malformed, 1 off the Earth
     } else if (o.visible) {
         return line.mistake("--visible needs --place LAT,LON[,HEIGHT_M]");
+    } else {
+        for (const SearchTarget target : o.targets) {
+            if (IsVisibleHereTarget(target))
+                return line.mistake("an eclipse visible here needs --place LAT,LON[,HEIGHT_M]");
+        }
     }
     return true;
 }
@@ -292,6 +297,8 @@ int RunSearch(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (options.hasFrom)
         session.EntryText = options.from;   // read by the first search as the entry box
     session.SearchPrevious = options.previous;
+    if (options.place)
+        session.place = PlaceRecord{*options.place, ""};   // the place an eclipse "visible here" is seen from
 
     // With --partial the results go out as they are found: a later failure
     // keeps them (exit 1). Without it they wait for the end of the run, so

@@ -98,9 +98,9 @@ LocalColumns LocalColumnsOf(const std::vector<SearchTarget>& targets)
     for (const SearchTarget t : targets) {
         const bool either = t == T::Eclipse || t == T::SameSaros;
         columns.solar = columns.solar || either || t == T::SolarEclipse || t == T::TotalSolarEclipse ||
-                        t == T::AnnularSolarEclipse;
+                        t == T::AnnularSolarEclipse || t == T::SolarEclipseVisibleHere;
         columns.lunar = columns.lunar || either || t == T::LunarEclipse || t == T::TotalLunarEclipse ||
-                        t == T::UmbralLunarEclipse;
+                        t == T::UmbralLunarEclipse || t == T::LunarEclipseVisibleHere;
     }
     return columns;
 }

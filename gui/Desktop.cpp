@@ -1,6 +1,7 @@
 #include "gui/Desktop.h"
 
 #include "gui/frmCalendarLayout.h"
+#include "gui/frmPlaceLayout.h"
 #include "gui/frmLogLayout.h"
 #include "gui/frmMainLayout.h"
 #include "main/frmMain.h"
@@ -186,7 +187,7 @@ void SetButtonTips(frmMain& f, frmHelp& help)
 
 Desktop::Desktop(frmMain& f, HelpWindows& h, QtDialogs* dialogs, WindowPlaceKeeper* places)
     : form(f), help(h), main(f), logPreferences(f.LogPreferencesWindow()), log(f.LogWindow()),
-      loading(f.LoadingWindow()), calendar(f.CalendarWindow()),
+      loading(f.LoadingWindow()), calendar(f.CalendarWindow()), place(f.PlaceWindow()),
       menu(LaidOutMain(main, f), f, h.form, dialogs), places_(places)
 {
     // The log windows stand beside the main window, each with its own title bar.
@@ -195,6 +196,8 @@ Desktop::Desktop(frmMain& f, HelpWindows& h, QtDialogs* dialogs, WindowPlaceKeep
     // The lunation page and its waiting window.
     LayoutLoadingWindow(loading, f.LoadingWindow());
     LayoutCalendarWindow(calendar, f.CalendarWindow());
+    // The place dialog.
+    LayoutPlaceWindow(place, f.PlaceWindow());
 
     SetButtonTips(f, h.form);
 

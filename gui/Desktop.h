@@ -45,6 +45,7 @@ public:
     FormWindow log;
     FormWindow loading;
     FormWindow calendar;
+    FormWindow place;   // the place dialog (modal)
     MainMenu menu;
 
 private:

@@ -120,7 +120,11 @@ void FormWindow::syncFromModel()
         move(pos);
     }
 
-    setWindowModality(f.modal() ? Qt::ApplicationModal : Qt::NonModal);
+    // The modality changes only while the window is hidden: Qt keeps a shown
+    // window in its list of modal windows by the modality it was shown with,
+    // and one changed while shown stays on that list after the window is gone.
+    const Qt::WindowModality modality = f.modal() ? Qt::ApplicationModal : Qt::NonModal;
+    if (!isVisible() && windowModality() != modality) setWindowModality(modality);
     Qt::WindowStates state = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (f.windowState() == ui::WindowState::Minimized) state |= Qt::WindowMinimized;
     if (f.windowState() == ui::WindowState::Maximized) state |= Qt::WindowMaximized;
@@ -134,6 +138,7 @@ void FormWindow::syncFromModel()
         }
     } else if (!f.visible() && isVisible()) {
         hide();
+        if (windowModality() != modality) setWindowModality(modality);
     }
     syncFocus();
     syncing_ = false;

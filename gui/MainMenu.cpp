@@ -76,6 +76,12 @@ MainMenu::MainMenu(FormWindow& window, frmMain& form, frmHelp& help, QtDialogs* 
     ButtonAction(view, QStringLiteral("&Log"), form.cmdViewLog);
     ButtonAction(view, QStringLiteral("Lunation &page"), form.cmdDisplayCalendar);
     ButtonAction(view, QStringLiteral("Log p&references"), form.cmdLogPreferences);
+    view->addSeparator();
+    // The place the sky is seen from; Ctrl+L is the window's own key.
+    QAction* place = view->addAction(QStringLiteral("Your pla&ce\u2026"));
+    place->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    place->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(place, &QAction::triggered, place, [&form] { form.ShowPlaceDialog(); });
 
     QMenu* go = bar_->addMenu(QStringLiteral("G&o"));
     ButtonAction(go, QStringLiteral("&Now"), form.cmdNow, QKeySequence(Qt::CTRL | Qt::Key_N));

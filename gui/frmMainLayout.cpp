@@ -16,6 +16,7 @@
 #include "gui/FormBinder.h"
 #include "gui/FormWindow.h"
 #include "gui/LayoutSync.h"
+#include "gui/SkyPanelLayout.h"
 #include "main/frmMain.h"
 
 #include <QGridLayout>
@@ -255,6 +256,7 @@ void LayoutMainWindow(FormWindow& window, frmMain& f)
     // to the Moon and its report; the history group ends where the date
     // entry does.
     right->addLayout(moonRow, 1);
+    right->addWidget(LayoutSkyPanel(window, b, f));   // the sky from the user's place, when one is set
     right->addWidget(W(f.fraMove));
     right->addWidget(W(f.fraStopPauseResume));
     right->addWidget(W(f.fraSearch));

@@ -18,6 +18,7 @@
 #include "gui/HelpWindows.h"
 #include "gui/QtServices.h"
 #include "main/frmMain.h"
+#include "session/PlaceFile.h"
 #include "session/SavedState.h"
 #include "session/Session.h"
 #include "platform/shell/AtomicFile.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
     // The windows where the user had them (a file beside the state file).
     lunavex::gui::WindowPlaceKeeper places(lunavex::WindowPlacesFilePath());
     services.placeWindow = [&places](lunavex::ui::Form& f) { places.restore(lunavex::PlacedWindow::Main, f); };
+    services.placeFilePath = lunavex::PlaceFilePath();
     lunavex::frmMain form(app, session, std::move(services));
     // Every window with its layout, the menu bar and status line, the
     // program-wide keys.

@@ -9,6 +9,7 @@
 #include "astro/MoonGateway.h"
 #include "platform/shell/WebOpener.h"
 #include "web/weblink.h"
+#include "session/PlaceChange.h"
 #include "session/MainLists.h"
 #include "session/Redraw.h"
 #include "session/SavedState.h"
@@ -299,6 +300,7 @@ void frmMain::Form_Load()
     // The modules' tables and the session's start values (the controls
     // below show the same choices).
     PrepareSession(session_);
+    LoadPlace(session_, services_.placeFilePath);   // before the first instant is shown
     lblQuorinLWCDate[0].setVisible(true);
     lblQuorinLWCDate[1].setVisible(true);
     for (ui::Control* c : controls()) {

@@ -23,6 +23,8 @@
 #include "log/frmLog.h"
 #include "log/frmLogPreferences.h"
 #include "lunation/frmCalendar.h"
+#include "main/SkyDisplay.h"
+#include "main/frmPlace.h"
 #include "session/Session.h"
 #include "session/SessionServices.h"
 #include "platform/base/Product.h"
@@ -79,6 +81,10 @@ struct MainServices {
     // user last had it (it stays at its usual place when this does
     // nothing); may be empty.
     std::function<void(ui::Form&)> placeWindow;
+    // Full path of the place file (session/PlaceFile.h: PlaceFilePath); ""
+    // for none: no place is read, and setting one reports that it cannot
+    // be kept.
+    std::string placeFilePath;
 };
 
 class frmMain : public ui::Form, public SessionView, public ClockTimer {
@@ -184,6 +190,8 @@ public:
     ui::Label lblOnlineDocumentation{*this, "lblOnlineDocumentation"};
     ui::Label lblSearching{*this, "lblSearching"};
     ui::Label lblActualEclipseData{*this, "lblActualEclipseData"};
+    // The sky from the user's place (hidden without a place).
+    SkyDisplay sky{*this};
 
     // ---- session and start-up ----
     void Form_Load();
@@ -241,6 +249,9 @@ public:
     void txbDate_LostFocus();
     void cboHistory_Click();
     void cmdSearch_Click();   // frmMainSearch.cpp
+    // The place dialog, with the session's place in its fields.
+    void ShowPlaceDialog();   // frmMainSearch.cpp
+    frmPlace& PlaceWindow() { return placeWindow_; }
 
     // ---- moving, once or repeatedly (frmMainMove.cpp) ----
     void cmdMove_Click();
@@ -265,6 +276,7 @@ public:
     void ShowEntry(const Session& s) override;
     void ShowMoonData(const Session& s) override;
     void ShowDeltaT(const std::string& text) override;
+    void ShowSky(const Session& s) override;
     void ShowEclipseReport(const std::string& text) override;
     void ShowNowMode(bool on) override;
     void ShowHistory(const Session& s) override;
@@ -307,6 +319,7 @@ private:
     frmLog logWindow_{app(), session_, sessionServices_, *this};
     frmMsgNowLoading loadingWindow_{app()};
     frmCalendar calendarWindow_{app(), session_, *services_.clock, *this, loadingWindow_};
+    frmPlace placeWindow_{app(), session_, sessionServices_, services_.placeFilePath};
 };
 
 } // namespace lunavex

@@ -10,7 +10,15 @@ namespace lunavex {
 
 void frmMain::cmdSearch_Click()
 {
-    Search(session_, sessionServices_);
+    // An eclipse visible here without a place: after the message, the place
+    // dialog, to choose one.
+    if (Search(session_, sessionServices_).status == SearchStatus::NoPlace)
+        ShowPlaceDialog();
+}
+
+void frmMain::ShowPlaceDialog()
+{
+    placeWindow_.ShowPlace();
 }
 
 void frmMain::ShowSearching(bool on)

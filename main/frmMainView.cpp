@@ -53,6 +53,11 @@ void frmMain::ShowDeltaT(const std::string& text)
     lblDeltaT.value().setCaption(text);
 }
 
+void frmMain::ShowSky(const Session& s)
+{
+    sky.Show(s.shown.sky);
+}
+
 void frmMain::ShowEclipseReport(const std::string& text)
 {
     lblActualEclipseData.setCaption(text);

@@ -7,6 +7,7 @@
 // a control.
 #include "astro/MoonData.h"
 #include "session/DisplayTexts.h"
+#include "session/SkyPanel.h"
 
 #include <array>
 #include <cstdint>
@@ -35,6 +36,8 @@ struct DisplayState {
     MoonState moon;
     std::string eclipseReport;
     ShownEclipse reportEclipse;           // the eclipse of eclipseReport (when shown by a search or a history pick)
+    // The sky from the user's place (placeSet false without a place).
+    SkyPanelState sky;
 };
 
 // The headings of the display panel's lines besides the date lines.

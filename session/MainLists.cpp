@@ -69,6 +69,9 @@ constexpr TargetRow kTargetRows[] = {
     {"Eclipse in same saros series", SearchTarget::SameSaros},
     {"", std::nullopt},
     {"Coincidence of 1sts of month", SearchTarget::Coincidence},
+    // Seen from the user's place (the session's place).
+    {"Next solar eclipse visible here", SearchTarget::SolarEclipseVisibleHere},
+    {"Next lunar eclipse visible here", SearchTarget::LunarEclipseVisibleHere},
 };
 
 constexpr auto kTargetRowCount = static_cast<int16_t>(std::size(kTargetRows));

@@ -149,6 +149,7 @@ DisplayState ComputeDisplayState(const Session& s, const DisplayContext& ctx)
     d.deltaT = DeltaTText(DeltaTMinutes(s.instant));
     d.eclipseReport = s.shown.eclipseReport;   // set and cleared by the operations
     d.reportEclipse = s.shown.reportEclipse;
+    d.sky = ComputeSkyPanel(s, ctx.decimalSeparator);
     return d;
 }
 
@@ -156,6 +157,12 @@ void RedrawTimeLine(Session& s, const SessionServices& services)
 {
     s.shown.timeLine = TimeLineText(s, *services.clock);
     services.view->ShowTimeLine(s.shown.timeLine);
+}
+
+void RedrawSky(Session& s, const SessionServices& services)
+{
+    s.shown.sky = ComputeSkyPanel(s, DisplayContextOf(s, services).decimalSeparator);
+    services.view->ShowSky(s);
 }
 
 std::string RedrawDates(Session& s, const SessionServices& services)
@@ -182,6 +189,7 @@ std::string RedrawInstant(Session& s, const SessionServices& services, bool copy
         services.dialogs->msgBox(GetPhaseFailureText(s.shown.moon.getPhaseStatus), std::string(GetPhaseFailureTitle),
                                  ui::MsgBoxButtons::OK, ui::MsgBoxIcon::Exclamation);
     view.ShowDeltaT(s.shown.deltaT);
+    view.ShowSky(s);
     return EntryDateText(s, s.shown.lines);
 }
 

@@ -60,6 +60,10 @@ std::string RedrawInstant(Session& s, const SessionServices& services, bool copy
 // separators) and shown; returns the entry calendar's date text.
 std::string RedrawDates(Session& s, const SessionServices& services);
 
+// The sky from the user's place alone (after a change of the place or of
+// the time scale): s.shown.sky computed and shown.
+void RedrawSky(Session& s, const SessionServices& services);
+
 // The time line alone (after a change of the time scale or the entry calendar).
 void RedrawTimeLine(Session& s, const SessionServices& services);
 

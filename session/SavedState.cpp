@@ -158,7 +158,9 @@ SavedState CaptureState(const Session& s)
     state.next = !s.SearchPrevious;
     state.greenwich = s.Greenwich;
     state.moveStep = s.MoveStepIndex;
-    state.target = ListRowOfTarget(s.Target);
+    // The item holds rows 0..15 (to "Coincidence of 1sts of month"), as it
+    // always has; the rows after them are saved as their kind.
+    state.target = ListRowOfTarget(s.Target ? TargetChoice(TargetKeptInState(*s.Target)) : s.Target);
     state.timeZone = s.TimeZoneIndex;
     state.refreshPeriod = s.RefreshPeriodIndex;
     state.repeatedly = s.Repeatedly ? 1 : 0;
@@ -228,7 +230,7 @@ bool ParseSavedState(std::string_view bytes, SavedState& out)
     int16_t greenwich = 0;
     if (!ReadInteger(items[1], 0, CalendarCountValue - 1, s.entryCalendar) || !ReadOption(items[2], s.forward) ||
         !ReadOption(items[3], s.plus) || !ReadOption(items[4], s.next) || !ReadInteger(items[5], -1, 0, greenwich) ||
-        !ReadInteger(items[6], 0, 19, s.moveStep) || !ReadInteger(items[7], 0, TargetListRowCount() - 1, s.target) ||
+        !ReadInteger(items[6], 0, 19, s.moveStep) || !ReadInteger(items[7], 0, ListRowOfTarget(SearchTarget::Coincidence), s.target) ||
         !ReadInteger(items[8], 0, TimeZoneCount - 1, s.timeZone) || !ReadInteger(items[9], 0, 4, s.refreshPeriod) ||
         !ReadLeadingNumber(items[11], 0, 1, s.logResults) || !ReadOption(items[14], s.logFormat0))
         return false;

@@ -8,6 +8,7 @@
 #include "astro/EclipseReport.h"
 #include "astro/MoonGateway.h"
 #include "astronomy/Constants.h"
+#include "astronomy/LocalEclipse.h"
 #include "platform/ui/Services.h"
 #include "session/Coincidence.h"
 #include "session/MainLists.h"
@@ -36,6 +37,16 @@ std::string Lower(std::string text)
 std::string TargetText(SearchTarget target)
 {
     return std::string(SearchTargetName(target));
+}
+
+// What a target looks for, in a sentence: "total solar eclipse", "solar
+// eclipse visible here" (the direction is the search's, not the row's "Next").
+std::string TargetWhat(SearchTarget target)
+{
+    std::string what = Lower(TargetText(target));
+    if (IsVisibleHereTarget(target) && what.rfind("next ", 0) == 0)
+        what.erase(0, 5);
+    return what;
 }
 
 bool InRange(double ajd)
@@ -169,6 +180,44 @@ Found FindEclipse(SearchTarget target, bool previous, int32_t n, int16_t p, cons
     return f;
 }
 
+// An eclipse of the kind visible from the session's place: the first whose
+// greatest eclipse on the Earth is after (before) `from` with some part
+// above the horizon there, other than the one the memory holds. The instant
+// found is its greatest eclipse on the Earth, as for the other eclipse
+// targets.
+Found FindVisibleEclipse(const Session& s, SearchTarget target, bool previous, double from)
+{
+    Found f;
+    if (!s.place) {
+        f.status = SearchStatus::NoPlace;
+        f.message = std::string(NoPlaceMessage);
+        return f;
+    }
+    const bool lunar = target == SearchTarget::LunarEclipseVisibleHere;
+    const int16_t t = lunar ? kPhaseFullMoon : kPhaseNewMoon;
+    double start = from;
+    for (;;) {
+        sky::VisibleEclipse v;
+        const sky::SkyStatus status =
+            sky::findVisibleEclipse(s.place->place, lunar ? sky::EclipseFamily::Lunar : sky::EclipseFamily::Solar,
+                                    InstantUT{start}, !previous, 0, v);
+        if (status != sky::SkyStatus::Ok)
+            return RangeEnd(target, previous);
+        if (v.lunation == s.search.lunation && t == s.search.phase) {
+            start = v.greatestUT + (previous ? -1.0 : 1.0);   // the one just found: on to the next
+            continue;
+        }
+        f.eclipse = true;
+        f.lunation = v.lunation;
+        f.phase = t;
+        SyzygyTT(v.lunation, t, f.record);
+        f.ajd = UtOfTT(f.record.maxEclipseTT);
+        if (!InRange(f.ajd))
+            return RangeEnd(target, previous);
+        return f;
+    }
+}
+
 // The eclipse whose greatest eclipse is shown: the syzygy next to the
 // instant whose eclipse's greatest phase lies nearest to it (within a
 // day). false when there is none.
@@ -292,6 +341,8 @@ SearchHit FindSearchTarget(const Session& s, SearchTarget target, bool previous,
     if (p < 0) {
         hit.status = SearchStatus::PhaseError;
         hit.message = "Error" + std::to_string(p) + " when calling GetPhase() in cmdSearch_Click().";
+    } else if (IsVisibleHereTarget(target)) {
+        hit = FindVisibleEclipse(s, target, previous, from);
     } else if (IsPhaseTarget(target)) {
         hit = FindPhase(target, previous, n, p, exact);
     } else if (target == SearchTarget::SameSaros) {
@@ -307,12 +358,12 @@ SearchHit FindSearchTarget(const Session& s, SearchTarget target, bool previous,
 
 std::string SearchHeading(SearchTarget target, bool previous)
 {
-    return std::string("Search for") + (previous ? " previous" : " next") + " " + Lower(TargetText(target)) + ".";
+    return std::string("Search for") + (previous ? " previous" : " next") + " " + TargetWhat(target) + ".";
 }
 
 std::string SearchRangeEndMessage(SearchTarget target, bool previous)
 {
-    const std::string what = Lower(TargetText(target));
+    const std::string what = TargetWhat(target);
     if (previous)
         return "No earlier " + what + " found: the search reached -3200-01-01 CE, the start of the supported range.";
     return "No later " + what + " found: the search reached 6000-01-01 CE, the end of the supported range.";
@@ -373,6 +424,14 @@ SearchResult Search(Session& s, const SessionServices& services)
         return Refuse(result, SearchStatus::NoTarget, message);
     }
     const SearchTarget target = *choice;
+
+    // An eclipse visible here needs the place it is seen from.
+    if (IsVisibleHereTarget(target) && !s.place) {
+        const std::string message(NoPlaceMessage);
+        ShowBox(services, message, "Search", ui::MsgBoxIcon::Exclamation);
+        services.view->OperationDone();
+        return Refuse(result, SearchStatus::NoPlace, message);
+    }
 
     // Whether an eclipse is shown, the heading; the same saros series
     // needs an eclipse shown.

@@ -6,8 +6,10 @@
 // the triday calendar); the result becomes the current instant.
 //
 // Reads from the session: EntryText, Target (session/SearchTarget.h),
-// SearchPrevious, the instant, the search memory
-// and whether an eclipse report is shown (shown.eclipseReport).
+// SearchPrevious, the instant, the search memory, whether an eclipse report
+// is shown (shown.eclipseReport) and, for the eclipses visible here, the
+// place (s.place: an eclipse of the kind with some part above the horizon
+// there, astronomy/LocalEclipse.h).
 // Changes, on success: the instant (UT), blnExact, the search memory (after
 // an eclipse), the eclipse report, the entry box (the result's date), the
 // now mode (off, clock stopped); then the redraw, a history entry with the
@@ -23,6 +25,7 @@
 //    now mode ended;
 //   "Error<p> when calling GetPhase() in cmdSearch_Click()." (title "Error"),
 //    likewise after the clears;
+//   an eclipse visible here without a place: NoPlaceMessage (title "Search");
 //   a search that would leave -3200-01-01 .. 6000-01-01 CE, or a saros series
 //   that has no further eclipse in that direction: the messages of
 //   SearchRangeEndMessage and SarosEndMessage (title "Search").
@@ -33,6 +36,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lunavex {
 
@@ -47,7 +51,13 @@ enum class SearchStatus {
     NoEclipseShown,    // same saros series without an eclipse shown
     RangeEnd,          // nothing before the end of the supported range
     SarosEnd,          // the series has no further eclipse that way
+    NoPlace,           // an eclipse visible here, and no place set
 };
+
+// The message of a search for an eclipse visible here without a place.
+inline constexpr std::string_view NoPlaceMessage =
+    "No place is set. An eclipse visible here is one seen from your place: choose it in the Place window "
+    "(the window's context menu, or Ctrl+L), then search again.";
 
 struct SearchResult {
     SearchStatus status = SearchStatus::NoTarget;

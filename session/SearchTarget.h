@@ -25,6 +25,8 @@ enum class SearchTarget : int8_t {
     AnnularSolarEclipse,
     SameSaros,                   // the eclipse of the same saros series as the one shown
     Coincidence,                 // the first days of four calendars' months together
+    SolarEclipseVisibleHere,     // a solar eclipse seen from the session's place
+    LunarEclipseVisibleHere,     // a lunar eclipse seen from the session's place
 };
 
 // A search's choice: a target, or none (a separator row chosen).
@@ -56,8 +58,29 @@ constexpr bool IsEclipseTarget(SearchTarget t)
     case SearchTarget::SolarEclipse:
     case SearchTarget::TotalSolarEclipse:
     case SearchTarget::AnnularSolarEclipse:
-    case SearchTarget::SameSaros: return true;
+    case SearchTarget::SameSaros:
+    case SearchTarget::SolarEclipseVisibleHere:
+    case SearchTarget::LunarEclipseVisibleHere: return true;
     default: return false;
+    }
+}
+
+// The eclipses seen from the user's place: they need one.
+constexpr bool IsVisibleHereTarget(SearchTarget t)
+{
+    return t == SearchTarget::SolarEclipseVisibleHere || t == SearchTarget::LunarEclipseVisibleHere;
+}
+
+// The target the saved state keeps for a target: the state item holds the
+// list's first sixteen rows, and an eclipse visible here is kept as its kind
+// (the place is no part of that file), so the file stays one that every
+// reader of the 27 items takes.
+constexpr SearchTarget TargetKeptInState(SearchTarget t)
+{
+    switch (t) {
+    case SearchTarget::SolarEclipseVisibleHere: return SearchTarget::SolarEclipse;
+    case SearchTarget::LunarEclipseVisibleHere: return SearchTarget::LunarEclipse;
+    default: return t;
     }
 }
 

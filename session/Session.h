@@ -9,11 +9,13 @@
 #include "astronomy/TimeScales.h"
 #include "session/DisplayState.h"
 #include "session/MainLists.h"
+#include "session/PlaceFile.h"
 #include "session/SessionState.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,9 @@ struct Session {
     bool SearchPrevious = false;
     int16_t MonthCalendarIndex = MonthCalendarDefaultIndex;
     bool blnLogResults = false;
+    // Where the sky is seen from (its own file, session/PlaceFile.h; never
+    // part of the saved state); none: the display shows no sky.
+    std::optional<PlaceRecord> place;
 
     // ---- memories of the operations ----
     SearchMemory search;

@@ -47,6 +47,8 @@ public:
     // phase line and the picture from s.shown.moon when its phase is known).
     virtual void ShowMoonData(const Session& s) = 0;
     virtual void ShowDeltaT(const std::string& text) = 0;
+    // The sky from the user's place (s.shown.sky); a view without it shows nothing.
+    virtual void ShowSky(const Session& /*s*/) {}
     virtual void ShowEclipseReport(const std::string& text) = 0;
     // The now mode's indicator.
     virtual void ShowNowMode(bool on) = 0;

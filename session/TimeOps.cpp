@@ -102,6 +102,7 @@ void ChangeTimeScale(Session& s, const SessionServices& services, bool greenwich
         return;
     RedrawTimeLine(s, services);
     RedrawDates(s, services);
+    RedrawSky(s, services);   // its times follow the scale shown
     services.view->OperationDone();
 }
 

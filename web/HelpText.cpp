@@ -128,8 +128,27 @@ box is empty. Targets:
   one saros (18 years 11 days) on;
   Coincidence of 1sts of month -- the next day on which the solilunar,
   Archetypes, triday and goddess calendars all begin a month (the triday
-  calendar a triday).
+  calendar a triday);
+  Next solar (lunar) eclipse visible here -- the next (or, with
+  "previous", the previous) eclipse of which some part is above the
+  horizon at your place; it asks for a place when none is set.
 While a search runs, "Searching ..." stands beside the button.
+
+YOUR PLACE
+"Place..." in the window's context menu (right click), or Ctrl+L, opens
+the place dialog: latitude in degrees, north positive; longitude in
+degrees, east positive; height above sea level in metres; an optional
+name; or a city to start from. "No place" clears it. The place is kept in
+its own file beside the saved state. With a place set, a panel under the
+Moon shows the Moon's and the Sun's rise, set and transit on the day shown
+(in the time zone shown), and their altitude and azimuth at the instant;
+where an event does not happen that day it says so ("no moonrise this
+day", "up all day", "polar night"). A body rises or sets when its upper
+limb touches the horizon with 34' of refraction; the Moon is seen from
+the place (parallax). Beside an eclipse report the panel gives the
+eclipse as seen from the place: for a solar eclipse its kind there,
+magnitude, obscuration and the contacts with the Sun's altitude; for a
+lunar eclipse which contacts happen with the Moon above the horizon.
 
 THE RANGE
 

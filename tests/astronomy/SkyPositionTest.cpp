@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -277,6 +278,50 @@ TEST(SkyPosition, PolarDays)
     }
     EXPECT_GE(up, 5);
     EXPECT_GE(down, 5);
+}
+
+} // namespace
+} // namespace lunavex::sky
+
+namespace lunavex::sky {
+namespace {
+
+// Delta T steps at each TT New Year (by a few minutes' blend; 33 s a year
+// near -3200). A day whose interval holds that step must still give the
+// positions of the direct evaluation everywhere inside it, not a smooth
+// curve through samples taken on both sides of the step.
+TEST(SkyPosition, DayAcrossTheNewYearOfDeltaT)
+{
+    struct Case {
+        Place place;
+        int64_t year;   // the TT New Year inside the day
+    };
+    const Case cases[] = {
+        {{0.0, -78.5, 2850.0}, -3199},
+        {{51.48, 0.0, 45.0}, -3000},
+        {{-33.87, 151.21, 58.0}, -1500},
+        {{35.0, 139.0, 0.0}, 5990},
+    };
+    double worstArcsec = 0;
+    for (const Case& c : cases) {
+        // Where that New Year falls in UT, and a day of UT around it.
+        const double newYearTT = static_cast<double>(eclipse::testdata::gregorianJdn(c.year, 1, 1)) - 0.5;
+        const double newYearUT = ToUT(InstantTT{newYearTT}).jd;
+        for (double lead : {0.1, 0.5, 0.9}) {
+            const double dayStart = newYearUT - lead;
+            for (int k = 0; k <= 96; ++k) {
+                const InstantUT at{dayStart + k / 96.0};
+                SkyState s;
+                ASSERT_EQ(skyState(c.place, at, InstantUT{dayStart}, InstantUT{dayStart + 1}, s), SkyStatus::Ok);
+                Horizontal moon;
+                ASSERT_EQ(horizontal(Body::Moon, c.place, at, moon), SkyStatus::Ok);
+                const double diff = std::fabs(s.moon.airlessAltitudeDeg - moon.airlessAltitudeDeg) * 3600;
+                worstArcsec = std::max(worstArcsec, diff);
+                EXPECT_LT(diff, 0.3) << c.year << " lead " << lead << " k " << k;
+            }
+        }
+    }
+    std::printf("Day across a delta T New Year: largest Moon altitude difference %.3f\"\n", worstArcsec);
 }
 
 } // namespace

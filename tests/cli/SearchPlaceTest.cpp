@@ -144,6 +144,30 @@ TEST(SearchPlace, VisiblePassesOverEclipsesTheSkyHides)
     EXPECT_LT(*Member(notSeen.out, "moon_altitude_max_deg"), 0.0);
 }
 
+// The window's targets "Next solar (lunar) eclipse visible here", named as
+// in its list, search from the place given: the same eclipses as --visible.
+TEST(SearchPlace, TheVisibleHereTargetsOfTheWindow)
+{
+    const CliResult solar = runCli({"search", "Next solar eclipse visible here", "--from", "2024-01-01 CE", "--place",
+                                    "51.48,0", "--json"},
+                                   "LC_ALL=C");
+    ASSERT_EQ(solar.exitCode, 0) << solar.err;
+    EXPECT_NE(solar.out.find("\"date\": \"2025-03-29 CE"), std::string::npos) << solar.out;
+    EXPECT_TRUE(Member(solar.out, "c1").has_value());
+    const CliResult lunar = runCli({"search", "next lunar eclipse visible here", "--from", "2025-01-01 CE", "--place",
+                                    "28.61,77.21", "--csv"},
+                                   "LC_ALL=C");
+    ASSERT_EQ(lunar.exitCode, 0) << lunar.err;
+    const std::vector<std::string> lines = splitLines(lunar.out);
+    ASSERT_EQ(lines.size(), 2u) << lunar.out;
+    EXPECT_NE(lines[1].find("\"2025-09-07 CE"), std::string::npos) << lines[1];
+    // Without a place: a usage mistake, one line, nothing on stdout.
+    const CliResult none = runCli({"search", "Next solar eclipse visible here"}, "LC_ALL=C");
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "lunavex-cli search: an eclipse visible here needs --place LAT,LON[,HEIGHT_M]\n");
+}
+
 TEST(SearchPlace, LunarContactsOfTheEclipsePhasesOnly)
 {
     // The penumbral eclipse of 2024-03-25 has P1 and P4 only.

@@ -42,7 +42,7 @@ protected:
     {
         auto* targets = qobject_cast<QComboBox*>(window->widgetFor(form->cboTarget));
         ASSERT_NE(targets, nullptr);
-        ASSERT_EQ(targets->count(), 16);
+        ASSERT_EQ(targets->count(), 18);
         targets->setCurrentIndex(index);
         emit targets->activated(index);
         QApplication::processEvents();

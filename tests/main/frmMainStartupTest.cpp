@@ -106,11 +106,14 @@ TEST_F(MainFixture, ListsAsFilled)
     EXPECT_EQ(f.cboTimeZone.list(48), "GMT + 12:00");
     EXPECT_EQ(f.cboMoveStep.listCount(), 20);
     EXPECT_EQ(f.cboRefreshPeriod.listCount(), 5);
-    ASSERT_EQ(f.cboTarget.listCount(), 16);
+    ASSERT_EQ(f.cboTarget.listCount(), 18);   // the last two: the eclipses visible from the user's place
     EXPECT_EQ(f.cboTarget.itemData(0), 2);
     EXPECT_EQ(f.cboTarget.itemData(1), 0);
     EXPECT_EQ(f.cboTarget.itemData(2), 1);
     EXPECT_EQ(f.cboTarget.itemData(3), 3);
+    EXPECT_EQ(f.cboTarget.list(15), "Coincidence of 1sts of month");
+    EXPECT_EQ(f.cboTarget.list(16), "Next solar eclipse visible here");
+    EXPECT_EQ(f.cboTarget.list(17), "Next lunar eclipse visible here");
     EXPECT_EQ(f.cboMonthCalendar.listCount(), 5);
     // Captions of the window, with the goddess heading carrying no colon.
     EXPECT_EQ(f.lblDVGDate.heading().caption(), "Dorran-Varnel Goddess");

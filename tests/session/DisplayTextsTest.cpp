@@ -69,13 +69,16 @@ TEST(MainLists, ContentsAndItemData)
     ASSERT_EQ(RefreshPeriodEntries().size(), 5u);
     EXPECT_EQ(RefreshPeriodEntries()[2].text, "1");
     const auto targets = TargetEntries();
-    ASSERT_EQ(targets.size(), 16u);
+    ASSERT_EQ(targets.size(), 18u);
     const int phases[] = {2, 0, 1, 3};
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(targets[i].itemData, phases[i]);
     EXPECT_EQ(targets[5].text, "");
     EXPECT_EQ(targets[13].text, "Eclipse in same saros series");
     EXPECT_EQ(targets[15].text, "Coincidence of 1sts of month");
+    // The rows seen from the user's place come after every older row.
+    EXPECT_EQ(targets[16].text, "Next solar eclipse visible here");
+    EXPECT_EQ(targets[17].text, "Next lunar eclipse visible here");
     ASSERT_EQ(MonthCalendarEntries().size(), 5u);
     EXPECT_EQ(MonthCalendarEntries()[4].text, "Quorin Lunar Week dates");
 }
@@ -99,7 +102,7 @@ TEST(MainLists, TargetRowsAndSearchTargetsMapBothWays)
         }
     }
     // Every target has its one row; the rows the saved state stores.
-    EXPECT_EQ(rowsWithTarget, static_cast<int>(SearchTarget::Coincidence) + 1);
+    EXPECT_EQ(rowsWithTarget, static_cast<int>(SearchTarget::LunarEclipseVisibleHere) + 1);
     const std::pair<int16_t, SearchTarget> fixed[] = {
         {0, SearchTarget::FullMoon},           {4, SearchTarget::Quarter},
         {6, SearchTarget::Eclipse},            {11, SearchTarget::TotalSolarEclipse},
