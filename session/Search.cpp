@@ -185,7 +185,7 @@ Found FindEclipse(SearchTarget target, bool previous, int32_t n, int16_t p, cons
 // above the horizon there, other than the one the memory holds. The instant
 // found is its greatest eclipse on the Earth, as for the other eclipse
 // targets.
-Found FindVisibleEclipse(const Session& s, SearchTarget target, bool previous, double from)
+Found FindVisibleEclipse(const Session& s, SearchTarget target, bool previous, InstantUT from)
 {
     Found f;
     if (!s.place) {
@@ -195,7 +195,7 @@ Found FindVisibleEclipse(const Session& s, SearchTarget target, bool previous, d
     }
     const bool lunar = target == SearchTarget::LunarEclipseVisibleHere;
     const int16_t t = lunar ? kPhaseFullMoon : kPhaseNewMoon;
-    double start = from;
+    double start = from.jd;
     for (;;) {
         sky::VisibleEclipse v;
         const sky::SkyStatus status =
@@ -211,7 +211,7 @@ Found FindVisibleEclipse(const Session& s, SearchTarget target, bool previous, d
         f.lunation = v.lunation;
         f.phase = t;
         SyzygyTT(v.lunation, t, f.record);
-        f.ajd = UtOfTT(f.record.maxEclipseTT);
+        f.ajd = UtOf(InstantTT{f.record.maxEclipseTT}).jd;
         if (!InRange(f.ajd))
             return RangeEnd(target, previous);
         return f;
