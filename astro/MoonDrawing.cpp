@@ -41,7 +41,7 @@ uint8_t Byte(double x)
 
 // The sunlit surface, its unlit part in earthshine, and the Earth's umbra.
 constexpr Rgb kSunlit{232, 228, 210};
-constexpr Rgb kEarthshine{52, 56, 84};
+constexpr Rgb kEarthshine{34, 38, 66};
 constexpr Rgb kUmbraTotal{168, 70, 40};
 constexpr Rgb kUmbraPartial{104, 46, 32};
 

@@ -46,6 +46,7 @@ void frmMain::ShowMoonData(const Session& s)
     ctx.intMaxX = intMaxX;
     ctx.intMaxY = intMaxY;
     DrawMoonState(ctx, s.shown.moon, NavyColour);
+    if (moonShown) moonShown();
 }
 
 void frmMain::ShowDeltaT(const std::string& text)
@@ -56,6 +57,7 @@ void frmMain::ShowDeltaT(const std::string& text)
 void frmMain::ShowEclipseReport(const std::string& text)
 {
     lblActualEclipseData.setCaption(text);
+    if (moonShown) moonShown();
 }
 
 void frmMain::ShowNowMode(bool on)

@@ -31,7 +31,7 @@ const uint8_t* Pixel(const RgbaImage& image, int x, int y)
 }
 
 // Sunlit share of a pixel, from its green channel: the unlit surface in
-// earthshine is at most 56, the sunlit surface at least 0.7 * 228 = 160.
+// earthshine is at most 38, the sunlit surface at least 0.7 * 228 = 160.
 double LitShare(const uint8_t* p)
 {
     const double share = (p[1] - 56.0) / (160.0 - 56.0);
@@ -138,7 +138,7 @@ TEST(MoonDrawing, SameBytesEveryTimeAndTheKnownColours)
     EXPECT_EQ(ui::rgb(c[0], c[1], c[2]), ui::rgb(232, 228, 210));
     const RgbaImage newMoon = Draw({0.0, true}, 201);
     c = Pixel(newMoon, 100, 100);
-    EXPECT_EQ(ui::rgb(c[0], c[1], c[2]), ui::rgb(52, 56, 84));
+    EXPECT_EQ(ui::rgb(c[0], c[1], c[2]), ui::rgb(34, 38, 66));
     // Limb darkening: near the edge darker than at the centre, gently.
     const uint8_t* limb = Pixel(full, 100, 4);
     EXPECT_LT(limb[1], 228 * 0.9);
