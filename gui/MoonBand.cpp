@@ -103,7 +103,7 @@ QSize MoonBand::reportTextSize() const
     const QStringList lines = text.split(QRegularExpression("\r?\n"));
     int widest = 0;
     for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-    return {widest + 4, static_cast<int>(lines.size()) * metrics.lineSpacing() + 4};
+    return {widest + 4, std::max(report_.minimumHeight(), static_cast<int>(lines.size()) * metrics.lineSpacing() + 4)};
 }
 
 QSize MoonBand::minimumSizeHint() const
