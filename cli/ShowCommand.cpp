@@ -65,8 +65,7 @@ constexpr const char* kShowHelp =
     "                         put in place last, once the output is written, and an\n"
     "                         existing FILE is replaced whole or left as it was\n"
     "  --size N               with --moon-picture: the Moon drawn at N x N pixels\n"
-    "                         (16 to 2048) instead of the 90 x 90 picture, with the\n"
-    "                         Earth's shadow when a lunar eclipse is shown\n"
+    "                         (16 to 2048) instead of the 90 x 90 picture\n"
     "\n"
     "Example: lunavex-cli show --ajd 2451545 --zone GMT+01:00\n"
     "\n"
@@ -180,7 +179,8 @@ ui::Picture MoonPictureOf(const Session& session)
 }
 
 // The Moon of the display state drawn at size x size pixels on the navy
-// background: all background when the phase is unknown.
+// background, as the window draws it: all background when the phase is
+// unknown. (A fresh session shows no eclipse report, so no shadow.)
 ui::Picture DrawnMoonOf(const Session& session, int size)
 {
     RgbaImage image;
