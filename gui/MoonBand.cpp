@@ -81,7 +81,7 @@ MoonBandPlaces PlaceMoonBand(QSize band, QSize reportText, int spacing, int minS
 }
 
 MoonBand::MoonBand(frmMain& form, PictureWidget& moon, QLabel& report, int minSide)
-    : moon_(moon), report_(report), minSide_(minSide)
+    : form_(form), moon_(moon), report_(report), minSide_(minSide)
 {
     moon_.setParent(this);
     report_.setParent(this);
@@ -93,6 +93,11 @@ MoonBand::MoonBand(frmMain& form, PictureWidget& moon, QLabel& report, int minSi
         relayout();
         moon_.update();
     };
+}
+
+MoonBand::~MoonBand()
+{
+    form_.moonShown = nullptr;
 }
 
 QSize MoonBand::reportTextSize() const

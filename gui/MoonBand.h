@@ -34,6 +34,7 @@ class MoonBand : public QWidget {
 public:
     // Takes the picture box's widget and the report label as its children.
     MoonBand(frmMain& form, PictureWidget& moon, QLabel& report, int minSide);
+    ~MoonBand() override;   // the form no longer calls it
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -46,6 +47,7 @@ protected:
 private:
     QSize reportTextSize() const;
 
+    frmMain& form_;
     PictureWidget& moon_;
     QLabel& report_;
     int minSide_;
