@@ -1,9 +1,10 @@
 // lunavex-cli show: a fresh session shown at one instant; prints its
 // display state as the window's display panel shows it.
 //
-//   lunavex-cli show [--ajd X] [--zone TEXT] [--greenwich] [--json] [--moon-picture FILE.png]
+//   lunavex-cli show [--ajd X] [--zone TEXT] [--greenwich] [--json] [--moon-picture FILE.png] [--size N]
 //
-// --moon-picture writes the 90 x 90 pixels of the Moon picture as a PNG.
+// --moon-picture writes the 90 x 90 pixels of the Moon picture as a PNG;
+// with --size N the Moon drawn at N x N pixels (astro/MoonDrawing.h).
 // Without --ajd the instant is the computer clock's ("Now"). --zone takes a
 // time-zone entry with or without blanks (GMT+05:30, "GMT - 10:00", GMT);
 // the default is GMT, and the time scale is Local unless --greenwich.
@@ -21,6 +22,7 @@
 #include "platform/ui/Colour.h"
 #include "session/DisplayState.h"
 #include "session/MainLists.h"
+#include "session/MoonLook.h"
 #include "session/SessionState.h"
 #include "session/TimeOps.h"
 
@@ -42,12 +44,13 @@ struct ShowOptions {
     bool greenwich = false;
     bool json = false;
     std::string moonPicture;   // empty: no picture file
+    std::optional<int> drawnSize;   // --size: the Moon drawn at this size instead of the 90 x 90 picture
 };
 
 constexpr OptionSpec kShowOptions[] = {
     {"--ajd", OptionKind::Value},   {"--zone", OptionKind::Value},
     {"--greenwich", OptionKind::Flag}, {"--json", OptionKind::Flag},
-    {"--moon-picture", OptionKind::FileName},
+    {"--moon-picture", OptionKind::FileName}, {"--size", OptionKind::Value},
 };
 
 constexpr const char* kShowHelp =
@@ -61,6 +64,8 @@ constexpr const char* kShowHelp =
     "  --moon-picture FILE    also write the Moon picture (90 x 90 pixels) as a PNG; it is\n"
     "                         put in place last, once the output is written, and an\n"
     "                         existing FILE is replaced whole or left as it was\n"
+    "  --size N               with --moon-picture: the Moon drawn at N x N pixels\n"
+    "                         (16 to 2048) instead of the 90 x 90 picture\n"
     "\n"
     "Example: lunavex-cli show --ajd 2451545 --zone GMT+01:00\n"
     "\n"
@@ -76,6 +81,18 @@ bool ParseShowArguments(const std::vector<std::string>& args, ShowOptions& optio
     options.greenwich = line.has("--greenwich");
     if (const std::string* file = line.value("--moon-picture"))
         options.moonPicture = *file;
+    if (const std::string* size = line.value("--size")) {
+        if (options.moonPicture.empty())
+            return line.mistake("--size needs --moon-picture");
+        const std::optional<int64_t> n =
+            line.whole("--size", *size,
+                       WholeRange{kMoonDrawingMinSize, kMoonDrawingMaxSize, "a whole number of pixels from 16 to 2048",
+                                  "--size {} is too small for a Moon picture (at least 16 pixels)",
+                                  "--size {} is too large for a Moon picture (at most 2048 pixels)"});
+        if (!n)
+            return false;
+        options.drawnSize = static_cast<int>(*n);
+    }
     if (!ReadZoneOption(line, options.zoneIndex))
         return false;
     if (const std::string* ajd = line.value("--ajd")) {
@@ -161,6 +178,22 @@ ui::Picture MoonPictureOf(const Session& session)
     return canvas;
 }
 
+// The Moon of the display state drawn at size x size pixels on the navy
+// background, as the window draws it: all background when the phase is
+// unknown. (A fresh session shows no eclipse report, so no shadow.)
+ui::Picture DrawnMoonOf(const Session& session, int size)
+{
+    RgbaImage image;
+    const std::optional<MoonLook> look = ShownMoonLook(session.shown);
+    if (!look || DrawMoon(*look, size, ui::kNavy, image) != MoonDrawingStatus::Drawn) {
+        ui::Picture blank;
+        blank.width = blank.height = size;
+        blank.pixels.assign(static_cast<size_t>(size) * static_cast<size_t>(size), ui::kNavy);
+        return blank;
+    }
+    return PictureOfRgba(image);
+}
+
 int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     ShowOptions options;
@@ -186,7 +219,9 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     // place by main once the output is out.
     if (!options.moonPicture.empty()) {
         std::string png, error;
-        if (!EncodePicturePng(MoonPictureOf(session), png, &error) || !StageOutputFile(options.moonPicture, png, error))
+        const ui::Picture picture =
+            options.drawnSize ? DrawnMoonOf(session, *options.drawnSize) : MoonPictureOf(session);
+        if (!EncodePicturePng(picture, png, &error) || !StageOutputFile(options.moonPicture, png, error))
             return line.refuse(Printable(error), err);
     }
     if (options.json)
@@ -198,7 +233,8 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 } // namespace
 
-LUNAVEX_CLI_COMMAND_WITH_HELP("show", "show [--ajd X] [--zone TEXT] [--greenwich] [--json] [--moon-picture FILE.png]",
+LUNAVEX_CLI_COMMAND_WITH_HELP("show",
+                              "show [--ajd X] [--zone TEXT] [--greenwich] [--json] [--moon-picture FILE.png] [--size N]",
                               RunShow, kShowHelp);
 
 } // namespace lunavex::cli

@@ -24,6 +24,9 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lunavex::gui {
 
 namespace {
@@ -657,6 +660,16 @@ void PictureWidget::paintEvent(QPaintEvent*)
     if (!model_) return;
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(model_->backColour()));
+    if (drawing_) {
+        const qreal ratio = devicePixelRatioF();
+        const int side = std::min(width(), height());
+        QImage drawn = drawing_(static_cast<int>(std::lround(side * ratio)));
+        if (!drawn.isNull() && side > 0) {
+            drawn.setDevicePixelRatio(static_cast<qreal>(drawn.width()) / side);
+            painter.drawImage(QPoint(0, 0), drawn);
+            return;
+        }
+    }
     painter.drawImage(QPoint(0, 0), canvasImage());
 }
 

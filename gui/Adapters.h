@@ -20,6 +20,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractButton;
 class QLabel;
 class QPushButton;
@@ -185,6 +187,13 @@ public:
     void modelGone() { model_ = nullptr; }
     // The canvas as an image (rebuilt when the canvas changed).
     const QImage& canvasImage();
+    // A picture drawn for the widget's size instead of the canvas: called
+    // with the side of the largest square the widget holds, in device
+    // pixels; the image returned is painted at the top left at the screen's
+    // device pixel ratio. A null image paints the canvas as before.
+    using Drawing = std::function<QImage(int sideDevicePixels)>;
+    void setDrawing(Drawing drawing) { drawing_ = std::move(drawing); }
+    bool hasDrawing() const { return static_cast<bool>(drawing_); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -193,6 +202,7 @@ private:
     ui::PictureBox* model_;
     QImage image_;
     unsigned revision_ = ~0u;
+    Drawing drawing_;
 };
 
 class PictureBoxAdapter : public ControlAdapter {

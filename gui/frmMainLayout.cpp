@@ -1,6 +1,7 @@
 // The main window laid out with Qt layouts: the display panel with its date
 // and Moon lines on the left, the time scale and the date entry under it;
-// the Moon picture with the eclipse report beside it, moving (with the
+// the Moon drawn as large as its band with the eclipse report beside or
+// under it, moving (with the
 // repeated move's group under it while it runs), searching and the history
 // and log buttons on the right; the two web links across the bottom.
 //
@@ -17,6 +18,8 @@
 #include "gui/FormWindow.h"
 #include "gui/LayoutSync.h"
 #include "gui/SkyPanelLayout.h"
+#include "gui/MoonBand.h"
+#include "gui/Adapters.h"
 #include "main/frmMain.h"
 
 #include <QGridLayout>
@@ -168,17 +171,16 @@ void LayoutMainWindow(FormWindow& window, frmMain& f)
     left->addWidget(W(f.fraConvert));
 
     // ---- right column ----
-    auto* moonRow = new QHBoxLayout;
-    moonRow->setContentsMargins(4, 0, 0, 0);
-    moonRow->setSpacing(10);
-    W(f.picMoon)->setFixedSize(kMoonSize, kMoonSize);
-    moonRow->addWidget(W(f.picMoon), 0, Qt::AlignTop);
-    // The eclipse report beside the Moon: six lines of up to 50 characters,
-    // all shown.
+    // The Moon drawn as large as the band above Move allows, the eclipse
+    // report (six lines of up to 50 characters, all shown) beside it or
+    // under it.
     auto* report = static_cast<QLabel*>(W(f.lblActualEclipseData));
     report->setMinimumHeight(std::max(104, 6 * report->fontMetrics().lineSpacing() + 4));
-    report->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
-    moonRow->addWidget(report, 1);
+    auto* moonPicture = static_cast<PictureWidget*>(W(f.picMoon));
+    auto* moonBand = new MoonBand(f, *moonPicture, *report, kMoonSize);
+    auto* moonRow = new QHBoxLayout;
+    moonRow->setContentsMargins(4, 0, 0, 0);
+    moonRow->addWidget(moonBand, 1);
 
     auto* move = new QHBoxLayout(group(f.fraMove));
     GroupMargins(move);

@@ -104,6 +104,9 @@ public:
     int16_t intMaxX = MoonPictureMax;
     int16_t intMaxY = MoonPictureMax;
     std::array<std::string, 9> CalendarTags;
+    // Called after the Moon data or the eclipse report is shown (the
+    // window's drawn Moon and its report follow them); may be empty.
+    std::function<void()> moonShown;
     ui::Colour HighlightColour = HighlightColourValue;
     ui::Colour NormalColour = NormalColourValue;
 

@@ -46,6 +46,7 @@ void frmMain::ShowMoonData(const Session& s)
     ctx.intMaxX = intMaxX;
     ctx.intMaxY = intMaxY;
     DrawMoonState(ctx, s.shown.moon, NavyColour);
+    if (moonShown) moonShown();
 }
 
 void frmMain::ShowDeltaT(const std::string& text)
@@ -61,6 +62,7 @@ void frmMain::ShowSky(const Session& s)
 void frmMain::ShowEclipseReport(const std::string& text)
 {
     lblActualEclipseData.setCaption(text);
+    if (moonShown) moonShown();
 }
 
 void frmMain::ShowNowMode(bool on)

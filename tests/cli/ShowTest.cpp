@@ -264,6 +264,56 @@ TEST(ShowCommand, MoonPictureOfTheFullMoonAndOfAWaningMoon)
     EXPECT_NE(unwritable.err, "");
 }
 
+// The drawn Moon (--size): the PNG has the size asked for, the lit side
+// follows the phase, and the share of lit pixels is the illumination.
+TEST(ShowCommand, DrawnMoonPictureAtTheSizeAsked)
+{
+    const std::string base = "/tmp/lunavex_show_drawn_" + std::to_string(::getpid());
+    struct Case {
+        const char* ajd;
+        int size;
+        int litSide;   // -1 left, +1 right, 0 both
+    };
+    const Case cases[] = {
+        {"2451554.3", 300, +1},        // 2000-01-10, waxing crescent
+        {"2451572.2", 123, -1},        // 2000-01-29, waning
+        {"2451564.697222", 16, 0},     // full
+        {"2451564.697222", 640, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string file = base + ".png";
+        const ShowRun r = Show({"--ajd", c.ajd, "--moon-picture", file, "--size", std::to_string(c.size)});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        int w = 0, h = 0, n = 0;
+        unsigned char* px = stbi_load(file.c_str(), &w, &h, &n, 3);
+        ASSERT_NE(px, nullptr);
+        EXPECT_EQ(w, c.size);
+        EXPECT_EQ(h, c.size);
+        // Lit pixels (green above 130) on each side, and their share of the disc.
+        double lit[2] = {0, 0};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (px[3 * (y * w + x) + 1] > 130) lit[2 * x < w ? 0 : 1] += 1;
+        stbi_image_free(px);
+        std::remove(file.c_str());
+        const double r2 = (c.size / 2.0 - 1) * (c.size / 2.0 - 1);
+        const double share = (lit[0] + lit[1]) / (3.14159265 * r2);
+        const std::string percent = TextValue(r.out, "Phase of Moon, illumination:");
+        const double illuminated = std::atof(percent.substr(percent.rfind(", ") + 2).c_str()) / 100.0;
+        std::cout << c.ajd << " at " << c.size << ": lit share " << share << ", illumination " << illuminated << "\n";
+        if (c.size >= 100) {
+            EXPECT_NEAR(share, illuminated, 0.02) << c.ajd;
+        }
+        if (c.litSide > 0) {
+            EXPECT_LT(lit[0], 0.01 * lit[1]) << c.ajd;
+        } else if (c.litSide < 0) {
+            EXPECT_LT(lit[1], 0.5 * lit[0]) << c.ajd;
+        } else {
+            EXPECT_NEAR(lit[0], lit[1], 0.05 * lit[0] + 2) << c.ajd;
+        }
+    }
+}
+
 TEST(ShowCommand, AllNineDateLinesAtAGoddessCalendarExample)
 {
     const ShowRun r = Show({"--ajd", "2461381.0", "--greenwich"});
