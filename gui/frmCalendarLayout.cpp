@@ -12,7 +12,6 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -94,8 +93,8 @@ QPrintDialog* OpenPrintDialog(FormWindow& window, frmCalendar& form)
     QObject::connect(dialog, &QDialog::accepted, &window, [&window, &form, printer] {
         std::string error;
         if (!PaintLunationPage(*printer, form.page(), form.strPicPath, &error))
-            QMessageBox::warning(&window, QStringLiteral("Print"),
-                                 QString::fromStdString("The page was not printed: " + error + "."));
+            form.app().msgBox("The page was not printed: " + error + ".", "Print", ui::MsgBoxButtons::OK,
+                              ui::MsgBoxIcon::Exclamation);
     });
     dialog->open();
     return dialog;
