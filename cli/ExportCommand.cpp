@@ -1,7 +1,7 @@
 // lunavex-cli export: phases, eclipses and the first days of the lunar
 // calendars' months of a range, as one iCalendar file (session/CalendarExport).
 //
-//   lunavex-cli export --ics [--what phases,eclipses,months:CAL,...] --from ENTRY --to ENTRY
+//   lunavex-cli export --ics [--what LIST] --from ENTRY --to ENTRY
 //                      [--place LAT,LON[,HEIGHT_M]] [--zone Z] [--greenwich] [--out FILE]
 #include "CliSession.h"
 #include "Command.h"
@@ -27,7 +27,7 @@ namespace lunavex::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "export --ics [--what phases,eclipses,months:CAL,...] --from ENTRY --to ENTRY [--place LAT,LON[,HEIGHT_M]] "
+    "export --ics [--what LIST] --from ENTRY --to ENTRY [--place LAT,LON[,HEIGHT_M]] "
     "[--zone Z] [--greenwich] [--out FILE]";
 
 constexpr const char* kHelp =

@@ -123,8 +123,10 @@ bool ParseLunationArguments(const std::vector<std::string>& args, LunationOption
         return line.mistake("--lunation and --from exclude each other");
     if (const std::string* pdf = line.value("--pdf"))
         o.pdf = *pdf;
-    if ((o.json ? 1 : 0) + (o.png ? 1 : 0) + (o.pdf ? 1 : 0) > 1)
-        return line.mistake("--json, --png and --pdf exclude each other");
+    if (o.json && o.png)
+        return line.mistake("--json and --png exclude each other");
+    if (o.pdf && (o.json || o.png))
+        return line.mistake(std::string(o.json ? "--json" : "--png") + " and --pdf exclude each other");
     if (lunation) {
         const std::optional<int64_t> n =
             line.whole("--lunation", *lunation,

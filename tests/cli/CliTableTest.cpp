@@ -181,7 +181,8 @@ TEST(CliTable, ArgumentsToExitCodes)
         {{"lunation", "--lunation", "0", "--pdf", "/nonexistent-folder/x.pdf"}, 1,
          "lunavex-cli lunation: cannot write /nonexistent-folder/x.pdf"},
         {{"lunation", "--pdf", "-x"}, 2, "lunavex-cli lunation: --pdf needs a file name, not '-x'"},
-        {{"lunation", "--pdf", "a.pdf", "--json"}, 2, "lunavex-cli lunation: --json, --png and --pdf exclude each other"},
+        {{"lunation", "--pdf", "a.pdf", "--json"}, 2, "lunavex-cli lunation: --json and --pdf exclude each other"},
+        {{"lunation", "--pdf", "a.pdf", "--png", "b.png"}, 2, "lunavex-cli lunation: --png and --pdf exclude each other"},
         // export: the format, the kinds, the range (four-digit years: from 0001-01-01 CE).
         {{"export", "--ics", "--from", "2024-01-01 CE", "--to", "2024-02-01 CE"}, 0, ""},
         {{"export", "--ics", "--what", "eclipses,months:qlw", "--from", "0001-01-01 CE", "--to", "0001-03-01 CE"}, 0, ""},

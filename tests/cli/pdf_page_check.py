@@ -60,7 +60,7 @@ with tempfile.TemporaryDirectory() as folder:
         check(len(counts) > 50, f"{calendar}: {len(counts)} colours, the pictures are missing")
     r = subprocess.run([CLI, "lunation", "--pdf", os.path.join(folder, "x.pdf"), "--png",
                         os.path.join(folder, "x.png")], capture_output=True, text=True)
-    check(r.returncode == 2 and "exclude each other" in r.stderr, f"--pdf with --png: {r.returncode} {r.stderr}")
+    check(r.returncode == 2 and "--png and --pdf exclude each other" in r.stderr, f"--pdf with --png: {r.returncode} {r.stderr}")
     check(not os.path.exists(os.path.join(folder, "x.pdf")), "--pdf with --png wrote a file")
 
 if failures:
