@@ -16,6 +16,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -103,10 +104,18 @@ TEST_F(ExportWindow, TheButtonOpensTheDialogThatWritesTheFile)
     gui::test::ClickAt(dialog->months[1], QPointF(8, dialog->months[1]->height() / 2.0));   // VK
     EXPECT_TRUE(dialog->months[1]->isChecked());
     EXPECT_TRUE(dialog->eclipses->isChecked());
-    dialog->from->setText(QStringLiteral("2024-01-01 CE"));
-    dialog->to->setText(QStringLiteral("2024-12-31 CE 23:59"));
+    // Typed into the boxes.
     const std::filesystem::path file = folder / "moon.ics";
-    dialog->file->setText(QString::fromStdString(file.string()));
+    const std::pair<QLineEdit*, QString> typed[] = {
+        {dialog->from, QStringLiteral("2024-01-01 CE")},
+        {dialog->to, QStringLiteral("2024-12-31 CE 23:59")},
+        {dialog->file, QString::fromStdString(file.string())}};
+    for (const auto& [box, text] : typed) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+        EXPECT_EQ(box->text(), text);
+    }
     QApplication::processEvents();
     gui::test::Shot(*dialog, "export-dialog.png");
     Click(dialog->exportButton);
