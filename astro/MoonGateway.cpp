@@ -1,6 +1,7 @@
 // syzyg: the program's astronomy module over the engine (astronomy/).
 #include "astro/MoonGateway.h"
 
+#include "astronomy/Eclipse.h"
 #include "astronomy/EclipseClassify.h"
 #include "astronomy/SolarTheory.h"
 #include "astronomy/sun.h"
@@ -93,6 +94,24 @@ double SyzygyUT(int32_t lunation, int16_t phase, EclipseInfo& info)
 int32_t SyzygyEclipse(int32_t lunation, int16_t phase, EclipseInfo& info)
 {
     return eclipse::eclipseOfSyzygy(lunation, phase, info);
+}
+
+bool EclipseContactsUT(const EclipseInfo& info, double& p1UT, double& p4UT)
+{
+    if (info.type == kEclipseNone)
+        return false;
+    if (info.type >= kLunarPenumbral) {
+        const double half = info.penumbralSemiDuration / 1440.0;
+        p1UT = UtOfTT(info.maxEclipseTT) - half;
+        p4UT = UtOfTT(info.maxEclipseTT) + half;
+        return true;
+    }
+    eclipse::PenumbralContacts c;
+    if (eclipse::solarPenumbralContacts(info.maxEclipseTT, c) != eclipse::ContactStatus::Ok)
+        return false;
+    p1UT = UtOfTT(c.p1TT);
+    p4UT = UtOfTT(c.p4TT);
+    return true;
 }
 
 double PhaseInstantTT(int32_t lunation, int16_t phase)
