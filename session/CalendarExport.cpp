@@ -187,14 +187,18 @@ bool Exporter::globalEclipses()
             const std::string uid =
                 std::string(lunar ? "lunar" : "solar") + "-eclipse-" + std::to_string(n) + kUidDomain;
             const auto kind = static_cast<int16_t>(info.type);
-            ics::Event e;
-            if (lunar) {
-                const double half = info.penumbralSemiDuration / 1440.0;
-                e = timed(uid, greatestUT - half, greatestUT + half, EclipseKindName(kind), description);
-            } else {
-                e = timed(uid, greatestUT, std::nullopt, EclipseKindName(kind), description);
+            // From first to last contact on the whole Earth (lunar: P1..P4;
+            // solar: the penumbra's first and last touch of the Earth).
+            double p1UT = 0, p4UT = 0;
+            if (!EclipseContactsUT(info, p1UT, p4UT))
+            {
+                fail(ExportStatus::OutOfRange,
+                     "the contacts of the eclipse of lunation " + std::to_string(n) + " were not found");
+                return false;
             }
-            if (!add(e))
+            if (p1UT < kYearOneAjd)
+                continue;   // begins before the first instant iCalendar can write
+            if (!add(timed(uid, p1UT, p4UT, EclipseKindName(kind), description)))
                 return false;
             ++result_.counts.eclipses;
         }
@@ -290,6 +294,8 @@ bool Exporter::localEclipses()
     std::stable_sort(found.begin(), found.end(),
                      [](const Found& a, const Found& b) { return a.greatestUT < b.greatestUT; });
     for (const Found& f : found) {
+        if (f.event.start.year < 1)
+            continue;   // begins before the first instant iCalendar can write
         if (!add(f.event))
             return false;
         ++result_.counts.eclipses;
@@ -444,7 +450,12 @@ ExportResult ExportCalendar(const ExportRequest& request, const ExportProgress& 
         refused.message = "the end of the range is before its beginning";
         return refused;
     }
-    if (!(request.fromAjdUT >= kYearOneAjd) || request.fromDay < kYearOneDay) {
+    // Refused only when the range as entered (its first civil day, in the
+    // user's zone) begins before 0001-01-01. East of Greenwich that day
+    // begins in year 0 UT; the export then starts at 0001-01-01 00:00 UT,
+    // the first instant iCalendar can write (no zone puts the UT start a
+    // day or more before it; NaN is refused too).
+    if (request.fromDay < kYearOneDay || !(request.fromAjdUT >= kYearOneAjd - 1.0)) {
         refused.status = ExportStatus::BeforeYearOne;
         refused.message = ExportBeforeYearOneMessage();
         return refused;
@@ -459,7 +470,11 @@ ExportResult ExportCalendar(const ExportRequest& request, const ExportProgress& 
         refused.message = "the place is no place on the Earth";
         return refused;
     }
-    Exporter exporter(request, progress);
+    ExportRequest clipped = request;
+    clipped.fromAjdUT = std::max(request.fromAjdUT, kYearOneAjd);
+    if (clipped.toAjdUT < clipped.fromAjdUT)
+        clipped.toAjdUT = clipped.fromAjdUT;
+    Exporter exporter(clipped, progress);
     return exporter.run();
 }
 

@@ -26,8 +26,11 @@
 //
 // The range: instants from..to (UT, both included) for phases and
 // eclipses, and the local civil days fromDay..toDay for month starts.
-// iCalendar writes four-digit years: a range that begins before
-// 0001-01-01 CE is refused (the program's range ends at 6000-01-01 CE).
+// iCalendar writes four-digit years: a range whose first local day is
+// before 0001-01-01 CE is refused; one whose first day begins in year 0 UT
+// (east of Greenwich) starts at 0001-01-01 00:00 UT instead, the events
+// before that instant left out (the program's range ends at 6000-01-01 CE).
+// Solar eclipses run from the penumbra's first to last touch of the Earth.
 #include "astronomy/Place.h"
 #include "platform/ics/ICalendar.h"
 #include "platform/shell/NumberSettings.h"

@@ -200,6 +200,14 @@ TEST(CliTable, ArgumentsToExitCodes)
           "2024-02-01 CE"}, 1, "lunavex-cli export: --place '91,0' is no place on the Earth"},
         {{"export", "--ics", "--from", "0000-12-31 CE", "--to", "0001-02-01 CE"}, 1,
          "lunavex-cli export: the range begins before 0001-01-01 CE, which iCalendar cannot write"},
+        // The first day as entered decides: east of Greenwich 0001-01-01 00:00
+        // is still year 0 in UT and exports from 0001-01-01 00:00 UT; west of
+        // it 0000-12-31 23:00 is already year one in UT and is refused.
+        {{"export", "--ics", "--what", "phases,eclipses,months:vk", "--zone", "GMT+03:00", "--from",
+          "0001-01-01 CE 00:00", "--to", "0001-03-01 CE"}, 0, ""},
+        {{"export", "--ics", "--zone", "GMT+12:00", "--from", "0001-01-01 CE 00:00", "--to", "0001-01-10 CE"}, 0, ""},
+        {{"export", "--ics", "--zone", "GMT-03:00", "--from", "0000-12-31 CE 23:00", "--to", "0001-02-01 CE"}, 1,
+         "lunavex-cli export: the range begins before 0001-01-01 CE, which iCalendar cannot write"},
         {{"export", "--ics", "--from", "2024-02-01 CE", "--to", "2024-01-01 CE"}, 1,
          "lunavex-cli export: the end of the range is before its beginning"},
         {{"export", "--ics", "--from", "2024-01-01 CE", "--to", "7000-01-01 CE"}, 1, "lunavex-cli export: to: "},

@@ -90,6 +90,76 @@ TEST(CalendarExportTest, RefusesWhatItCannotWrite)
     EXPECT_EQ(ExportCalendar(offEarth).status, ExportStatus::PlaceRefused);
 }
 
+TEST(CalendarExportTest, AFirstDayEastOfGreenwichStartsAtYearOneUT)
+{
+    // 0001-01-01 00:00 at GMT+03:00 is 0000-12-31 21:00 UT: the first local
+    // day is in year one, so the export runs from 0001-01-01 00:00 UT, and
+    // gives what a range from that instant gives. At GMT-03:00 the day
+    // before (0000-12-31) is still refused.
+    struct Case {
+        int zoneMinutes;
+        int32_t fromDay;
+        ExportStatus status;
+    };
+    const Case cases[] = {
+        {180, 1721426, ExportStatus::Ok},
+        {720, 1721426, ExportStatus::Ok},
+        {-180, 1721425, ExportStatus::BeforeYearOne},
+    };
+    ExportRequest atYearOne = Range(1721425.5, 1721600.5);
+    atYearOne.what.phases = true;
+    atYearOne.what.eclipses = true;
+    atYearOne.what.monthCalendars = {CalQLW};
+    const ExportResult expected = ExportCalendar(atYearOne);
+    ASSERT_EQ(expected.status, ExportStatus::Ok);
+    for (const Case& c : cases) {
+        ExportRequest r = atYearOne;
+        r.fromAjdUT = 1721425.5 - c.zoneMinutes / 1440.0;
+        r.fromDay = c.fromDay;
+        const ExportResult result = ExportCalendar(r);
+        EXPECT_EQ(result.status, c.status) << c.zoneMinutes << ": " << result.message;
+        if (c.status == ExportStatus::Ok) {
+            EXPECT_EQ(result.text, expected.text) << c.zoneMinutes;
+            EXPECT_EQ(result.counts.phases, expected.counts.phases);
+            EXPECT_EQ(result.text.find("DTSTART:0000"), std::string::npos);
+        } else {
+            EXPECT_EQ(result.message, ExportBeforeYearOneMessage());
+        }
+    }
+}
+
+TEST(CalendarExportTest, SolarEclipsesRunFromFirstToLastContact)
+{
+    // 2024: the total eclipse of 8 April and the annular one of 2 October.
+    ExportRequest r = Range(2460310.5, 2460676.5);
+    r.what.eclipses = true;
+    const ExportResult result = ExportCalendar(r);
+    ASSERT_EQ(result.status, ExportStatus::Ok);
+    int solar = 0;
+    for (int32_t n = 290; n <= 312; ++n) {
+        EclipseInfo info{};
+        if (SyzygyEclipse(n, kPhaseNewMoon, info) == kEclipseNone)
+            continue;
+        if (UtOfTT(info.maxEclipseTT) < r.fromAjdUT || UtOfTT(info.maxEclipseTT) > r.toAjdUT)
+            continue;
+        double p1 = 0, p4 = 0;
+        ASSERT_TRUE(EclipseContactsUT(info, p1, p4)) << n;
+        EXPECT_LT(p1, UtOfTT(info.maxEclipseTT));
+        EXPECT_GT(p4, UtOfTT(info.maxEclipseTT));
+        const std::string uid = "UID:solar-eclipse-" + std::to_string(n) + "@lunavex.quorin";
+        const size_t at = result.text.find(uid);
+        ASSERT_NE(at, std::string::npos) << uid;
+        const size_t endOfEvent = result.text.find("END:VEVENT", at);
+        const std::string event = result.text.substr(at, endOfEvent - at);
+        EXPECT_NE(event.find("DTSTART:" + ics::UtcDateTimeText(CivilOfAjdUT(p1)) + "\r\n"), std::string::npos)
+            << event;
+        EXPECT_NE(event.find("DTEND:" + ics::UtcDateTimeText(CivilOfAjdUT(p4)) + "\r\n"), std::string::npos)
+            << event;
+        ++solar;
+    }
+    EXPECT_EQ(solar, 2);
+}
+
 TEST(CalendarExportTest, TheSameEventsWhateverTheStamp)
 {
     ExportRequest a = Range(2460310.5, 2460676.5);   // 2024
