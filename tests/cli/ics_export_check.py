@@ -6,14 +6,17 @@ usage: ics_export_check.py LUNAVEX_CLI ICS_MONTH_ORACLE
 
 - the events of a range: as many phases as `phases` lists in it, as many
   eclipses as `eclipses` and `search eclipse` find, each DTSTART (and DTEND)
-  the program's own instant to the second; the month starts of every lunar
+  the program's own instant to the second (eclipses from the first to the
+  last contact on the whole Earth that `eclipses --contacts` prints); the month starts of every lunar
   calendar on the days its date lines begin a month (ics_month_oracle);
 - with --place: the eclipses `search eclipse --place --visible` finds, from
   first to last contact at the place;
 - the same UIDs (and the same events) in two exports;
 - the edges of the allowed range (0001-01-01 and 6000-01-01 CE), sampled
   ranges in between and the whole range export; a range reaching before
-  0001-01-01 CE is refused with one line saying why.
+  0001-01-01 CE is refused with one line saying why; a first day of
+  0001-01-01 east of Greenwich (year 0 in UT) exports from 0001-01-01 00:00
+  UT, the same events as a range from that instant.
 """
 import csv
 import datetime as dt
@@ -127,7 +130,8 @@ def program_phases(frm_ajd, to_ajd):
 def program_eclipses(frm_ajd, to_ajd):
     n0 = int((frm_ajd - 2451550.1) / 29.530588853) - 2
     n1 = min(int((to_ajd - 2451550.1) / 29.530588853) + 2, 49472)
-    r = run("eclipses", "--from-lunation", str(n0), "--to-lunation", str(n1), "--csv")
+    r = run("eclipses", "--from-lunation", str(n0), "--to-lunation", str(n1), "--csv", "--contacts")
+    check(r.returncode == 0, f"eclipses --contacts {n0}..{n1}: exit {r.returncode}: {r.stderr.strip()}")
     rows = csv.DictReader(io.StringIO(r.stdout))
     return [x for x in rows if frm_ajd <= float(x["max_ut"]) <= to_ajd]
 
@@ -164,7 +168,9 @@ def check_range(frm, to):
             check(str(e.get("DESCRIPTION")) == f"{name}, lunation {n}", f"{label}: {e.get('DESCRIPTION')}")
 
     # Eclipses: those of `eclipses` and of `search eclipse` in the range,
-    # a lunar one from P1 to P4, a solar one at greatest eclipse.
+    # each from its first to its last contact on the whole Earth (lunar: P1
+    # to P4, greatest eclipse -+ the penumbral semi-duration; solar: the
+    # penumbra's first and last touch of the Earth, p1_ut and p4_ut).
     program = program_eclipses(frm_ajd, to_ajd)
     got = {k: e for k, e in ev.items() if "-eclipse-" in k}
     check(len(got) == len(program), f"{label}: {len(got)} eclipses exported, the program has {len(program)}")
@@ -183,8 +189,12 @@ def check_range(frm, to):
             half = float(x["sd_penumbral_min"]) / 1440.0
             check(seconds_off(start(e), greatest - half) <= 1.0, f"{label}: {uid} P1 {start(e)}")
             check(seconds_off(end(e), greatest + half) <= 1.0, f"{label}: {uid} P4 {end(e)}")
-        else:
-            check(seconds_off(start(e), greatest) <= 0.55, f"{label}: {uid} greatest {start(e)}")
+        # The file's second against the CSV's six decimals (0.04 s).
+        check(seconds_off(start(e), float(x["p1_ut"])) <= 0.6, f"{label}: {uid} first contact {start(e)}")
+        check(end(e) is not None and seconds_off(end(e), float(x["p4_ut"])) <= 0.6,
+              f"{label}: {uid} last contact {end(e)}")
+        check(end(e) is not None and ajd_of(start(e)) <= greatest <= ajd_of(end(e)),
+              f"{label}: {uid} greatest eclipse outside the event")
     for x in found:
         check(any(abs(float(y["max_ut"]) - float(x["ajd"])) < 1e-5 for y in program),
               f"{label}: search lands at {x['ajd']}, not an eclipse of the export")
@@ -208,6 +218,29 @@ def check_range(frm, to):
             check(day_number(end(e)) == day + 1, f"{label}: {c} month {day} ends {end(e)}")
             check(str(e.get("SUMMARY")).endswith(": " + short), f"{label}: {c} summary {e.get('SUMMARY')} ({short})")
     return ev
+
+
+def check_first_day_east():
+    label = "GMT+03:00 from 0001-01-01 00:00"
+    r = run("export", "--ics", "--what", ALL_KINDS, "--zone", "GMT+03:00", "--from", "0001-01-01 CE 00:00",
+            "--to", "0001-06-01 CE 03:00")
+    check(r.returncode == 0, f"{label}: exit {r.returncode}: {r.stderr.strip()}")
+    if r.returncode != 0:
+        return
+    raw_lines_ok(r.stdout, label)
+    east = events(r.stdout)
+    r = run("export", "--ics", "--what", ALL_KINDS, "--from", "0001-01-01 CE 00:00", "--to", "0001-06-01 CE 00:00")
+    check(r.returncode == 0, f"{label}, at Greenwich: exit {r.returncode}: {r.stderr.strip()}")
+    greenwich = events(r.stdout)
+    check(len(east) > 20, f"{label}: only {len(east)} events")
+    check(sorted(east) == sorted(greenwich), f"{label}: events differ from those of 0001-01-01 00:00 UT on")
+    for uid, e in east.items():
+        g = greenwich.get(uid)
+        if g is None:
+            continue
+        check(start(e) == start(g) and end(e) == end(g), f"{label}: {uid} at {start(e)}, at Greenwich {start(g)}")
+        if isinstance(start(e), dt.datetime):
+            check(start(e).replace(tzinfo=None) >= dt.datetime(1, 1, 1), f"{label}: {uid} before year one")
 
 
 def check_place():
@@ -267,9 +300,15 @@ def main():
     # The local eclipses.
     check_place()
 
-    # Refused: a range that reaches before 0001-01-01 CE.
-    for frm in ["0000-12-31 CE", "-0100-01-01 CE", "0000-12-31 CE 23:59"]:
-        r = run("export", "--ics", "--from", frm, "--to", "0001-02-01 CE")
+    # East of Greenwich, 0001-01-01 00:00 is 0000-12-31 21:00 UT: exported
+    # from 0001-01-01 00:00 UT, the same events as a range from there.
+    check_first_day_east()
+
+    # Refused: a range that reaches before 0001-01-01 CE (as entered, in the
+    # zone of the entries).
+    for frm, zone in [("0000-12-31 CE", "GMT"), ("-0100-01-01 CE", "GMT"), ("0000-12-31 CE 23:59", "GMT"),
+                      ("0000-12-31 CE 23:00", "GMT-03:00")]:
+        r = run("export", "--ics", "--zone", zone, "--from", frm, "--to", "0001-02-01 CE")
         lines = r.stderr.splitlines()
         check(r.returncode == 1, f"from {frm}: exit {r.returncode}")
         check(r.stdout == "", f"from {frm}: something on stdout")
