@@ -1,6 +1,7 @@
 // syzyg: the program's astronomy module over the engine (astronomy/).
 #include "astro/MoonGateway.h"
 
+#include "astronomy/Eclipse.h"
 #include "astronomy/EclipseClassify.h"
 #include "astronomy/SolarTheory.h"
 #include "astronomy/sun.h"
@@ -93,6 +94,25 @@ InstantUT SyzygyUT(int32_t lunation, int16_t phase, EclipseInfo& info)
 int32_t SyzygyEclipse(int32_t lunation, int16_t phase, EclipseInfo& info)
 {
     return eclipse::eclipseOfSyzygy(lunation, phase, info);
+}
+
+bool EclipseContactsUT(const EclipseInfo& info, InstantUT& p1, InstantUT& p4)
+{
+    if (info.type == kEclipseNone)
+        return false;
+    if (info.type >= kLunarPenumbral) {
+        const double half = info.penumbralSemiDuration / 1440.0;
+        const double greatestUT = UtOf(InstantTT{info.maxEclipseTT}).jd;
+        p1 = InstantUT{greatestUT - half};
+        p4 = InstantUT{greatestUT + half};
+        return true;
+    }
+    eclipse::PenumbralContacts c;
+    if (eclipse::solarPenumbralContacts(info.maxEclipseTT, c) != eclipse::ContactStatus::Ok)
+        return false;
+    p1 = UtOf(InstantTT{c.p1TT});
+    p4 = UtOf(InstantTT{c.p4TT});
+    return true;
 }
 
 InstantTT PhaseInstantTT(int32_t lunation, int16_t phase)

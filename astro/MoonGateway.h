@@ -63,6 +63,13 @@ InstantUT SyzygyUT(int32_t lunation, int16_t phase, EclipseInfo& info);
 // only look for eclipses. Returns info.type.
 int32_t SyzygyEclipse(int32_t lunation, int16_t phase, EclipseInfo& info);
 
+// First and last contact (UT) of the eclipse `info` describes (as
+// SyzygyEclipse fills it), for the whole Earth: a solar eclipse from the
+// penumbra's first touch of the Earth to its last (P1, P4), a lunar one
+// from greatest eclipse - to + the penumbral semi-duration. false without
+// an eclipse, or when the solar contacts are not found.
+bool EclipseContactsUT(const EclipseInfo& info, InstantUT& p1, InstantUT& p4);
+
 // The same instants without the eclipse circumstances, which cost several
 // times the instant at a new or full moon near a node: for callers that
 // only compare or show instants (every redraw's Moon data and lunar week

@@ -59,6 +59,22 @@ int32_t sarosNumber(int32_t lunation, int phase);
 // true). The saros field is filled as well.
 Circumstances solarCircumstances(int32_t lunation, double newMoonJdTT);
 
+// Global first and last external contacts of a solar eclipse (P1, P4): the
+// instants, jdTT, when the penumbra on the fundamental plane first and last
+// touches the Earth's disc (the ellipsoid's section), that is where the
+// eclipse begins and ends somewhere on the Earth, with the Sun on the
+// horizon. Costs a few dozen evaluations of the shadow geometry, so the
+// eclipse scan leaves it out; asked per eclipse.
+struct PenumbralContacts {
+    double p1TT = 0, p4TT = 0;
+};
+
+enum class ContactStatus { Ok, NoEclipse, NotConverged };
+
+// From the greatest eclipse (Circumstances::maxEclipseTT of a solar
+// eclipse). NoEclipse when the penumbra does not reach the Earth then.
+ContactStatus solarPenumbralContacts(double maxEclipseTT, PenumbralContacts& out);
+
 // The same for the lunar eclipse near the full moon at fullMoonJdTT.
 Circumstances lunarCircumstances(int32_t lunation, double fullMoonJdTT,
                                  ShadowRule rule = kDefaultShadowRule);

@@ -197,4 +197,67 @@ Circumstances solarCircumstances(int32_t lunation, double newMoonJdTT)
     return c;
 }
 
+namespace {
+
+// Penumbra's edge beyond the Earth's limb on the fundamental plane, Earth
+// radii (negative while it overlaps the disc). The limb is the ellipsoid's
+// section, semi-axes 1 (x) and rho1 (y); its radius toward the shadow axis
+// stands for the distance to its nearest point, which differs by a
+// fraction of the flattening squared. At the limb the surface lies in the
+// plane (zeta = 0), so the penumbra's radius there is l1 itself.
+double penumbraGap(const Plane& p)
+{
+    const double d = std::hypot(p.x, p.y);
+    const double c = (d > 0) ? p.x / d : 1.0, s = (d > 0) ? p.y / d : 0.0;
+    const double limb = 1.0 / std::sqrt(c * c + s * s / (p.rho1 * p.rho1));
+    return d - limb - p.l1;
+}
+
+} // namespace
+
+ContactStatus solarPenumbralContacts(double maxEclipseTT, PenumbralContacts& out)
+{
+    const double eps = trueObliquityRad(maxEclipseTT);
+    const PositionWindow window(maxEclipseTT);
+    const auto gapAt = [&](double t) { return penumbraGap(planeAt(window, t, eps)); };
+    const Plane p0 = planeAt(window, maxEclipseTT, eps);
+    const double gap0 = penumbraGap(p0);
+    if (!(gap0 < 0))
+        return ContactStatus::NoEclipse;
+    // First guess: the axis on a straight line at its speed at greatest
+    // eclipse, the penumbra reaching the limb at 1 + l1 from the centre.
+    constexpr double kStep = 1.0 / 1440.0;  // one minute
+    const Plane q = planeAt(window, maxEclipseTT + kStep, eps);
+    const double speed = std::hypot(q.x - p0.x, q.y - p0.y) / kStep;  // radii per day
+    const double reach = 1.0 + p0.l1, least = std::hypot(p0.x, p0.y);
+    const double half = std::sqrt(std::max(0.0, reach * reach - least * least)) / speed;
+    // Secant steps from two guesses a minute apart on each side; the gap
+    // grows almost linearly there (the axis crosses the limb at an angle).
+    double contact[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+        const double sign = side == 0 ? -1.0 : 1.0;
+        double ta = maxEclipseTT + sign * half, tb = ta + sign * kStep;
+        double fa = gapAt(ta), fb = gapAt(tb);
+        bool done = false;
+        for (int i = 0; i < 12 && !done; ++i) {
+            if (fb == fa)
+                break;
+            const double tc = tb - fb * (tb - ta) / (fb - fa);
+            ta = tb;
+            fa = fb;
+            tb = tc;
+            fb = gapAt(tb);
+            done = std::fabs(tb - ta) < 1e-7;  // 0.01 s
+        }
+        if (!done || !std::isfinite(tb))
+            return ContactStatus::NotConverged;
+        contact[side] = tb;
+    }
+    if (!(contact[0] < maxEclipseTT && maxEclipseTT < contact[1]))
+        return ContactStatus::NotConverged;
+    out.p1TT = contact[0];
+    out.p4TT = contact[1];
+    return ContactStatus::Ok;
+}
+
 } // namespace lunavex::eclipse

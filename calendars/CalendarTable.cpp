@@ -337,31 +337,69 @@ LunationDayTexts QlwLunationDay(int32_t day)
     return texts;
 }
 
+// ---- First days of months ------------------------------------------------
+
+DayResult ArcMonthStart(int32_t day)
+{
+    return Day(day - (ArcDateOf(day).day - 1));
+}
+
+DayResult VkMonthStart(int32_t day)
+{
+    return Day(day - (VkDateOf(day).day - 1));
+}
+
+DayResult LltMonthStart(int32_t day)
+{
+    const LltDate date = LltDateOf(day);
+    return Day(day - ((date.triday - 1) * 3 + date.day - 1));
+}
+
+DayResult DvgMonthStart(int32_t day)
+{
+    return Day(day - (DvgDateOf(day).day - 1));
+}
+
+DayResult QlwMonthStart(int32_t day)
+{
+    QlwDate date;
+    date.jdn = day;
+    if (JdnToQlwDate(date) == 0)
+        return Refused();
+    date.week = 1;
+    date.day = 1;
+    int16_t status = kQlwOk;
+    const int32_t first = QlwDateToJdn(date, status);
+    if (status != kQlwOk)
+        return Refused();
+    return Day(first);
+}
+
 constexpr JulianNumber kDate = JulianNumber::None;
 
 } // namespace
 
 constinit const std::array<CalendarRow, CalendarCountValue> CalendarTable{{
     // tag, heading, Julian number, day start, text, texts, step,
-    // lunation list row, title, day; log position, saved log box, kept on reset
+    // lunation list row, title, day, month start; log position, saved log box, kept on reset
     {"CE", "Common Era:", kDate, 0.0, CeDayOfText, CeTexts, CeStep,
-     -1, "", nullptr, 0, 0, false},
+     -1, "", nullptr, nullptr, 0, 0, false},
     {"JC", "Julian:", kDate, 0.0, JcDayOfText, JcTexts, nullptr,
-     -1, "", nullptr, 1, 1, false},
+     -1, "", nullptr, nullptr, 1, 1, false},
     {"ARC", "Archetypes Calendar:", kDate, 0.0, ArcDayOfText, ArcTexts, ArcStep,
-     MonthCalendarARC, "Archetypes Calendar dates", ArcLunationDay, 2, 2, false},
+     MonthCalendarARC, "Archetypes Calendar dates", ArcLunationDay, ArcMonthStart, 2, 2, false},
     {"VK", "Varnel-Kesh Solilunar:", kDate, 0.0, VkDayOfText, VkTexts, VkStep,
-     MonthCalendarVK, "Varnel-Kesh Solilunar dates", VkLunationDay, 3, 3, false},
+     MonthCalendarVK, "Varnel-Kesh Solilunar dates", VkLunationDay, VkMonthStart, 3, 3, false},
     {"LLT", "Lunar Liberalia Triday:", kDate, 0.0, LltDayOfText, LltTexts, LltStep,
-     MonthCalendarLLT, "Lunar Liberalia Triday dates", LltLunationDay, 4, 4, false},
+     MonthCalendarLLT, "Lunar Liberalia Triday dates", LltLunationDay, LltMonthStart, 4, 4, false},
     {"DVG", "Dorran-Varnel Goddess", kDate, 0.0, DvgDayOfText, DvgTexts, DvgStep,
-     MonthCalendarDVG, "Dorran-Varnel Goddess dates", DvgLunationDay, 5, 5, false},
+     MonthCalendarDVG, "Dorran-Varnel Goddess dates", DvgLunationDay, DvgMonthStart, 5, 5, false},
     {"CJD", "Chronological Julian date:", JulianNumber::Chronological, 0.0, nullptr, nullptr, nullptr,
-     -1, "", nullptr, 7, 6, false},
+     -1, "", nullptr, nullptr, 7, 6, false},
     {"AJD", "Astronomical Julian date:", JulianNumber::Astronomical, 0.0, nullptr, nullptr, nullptr,
-     -1, "", nullptr, 8, 7, false},
+     -1, "", nullptr, nullptr, 8, 7, false},
     {"QLW", "Quorin Lunar Week:", kDate, 0.25, QlwDayOfText, QlwTexts, QlwStep,
-     MonthCalendarQLW, "Quorin Lunar Week dates", QlwLunationDay, 6, 10, true},
+     MonthCalendarQLW, "Quorin Lunar Week dates", QlwLunationDay, QlwMonthStart, 6, 10, true},
 }};
 
 constinit const std::array<CalendarStepUnit, CalendarStepUnitCount> CalendarStepUnits{{

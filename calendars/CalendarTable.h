@@ -84,6 +84,9 @@ struct CalendarRow {
     int16_t lunationListIndex;         // row of the list "Display lunation with"
     std::string_view lunationTitle;
     LunationDayTexts (*lunationDay)(int32_t day);
+    // The first day of the month that holds a day number; nullptr for the
+    // calendars without a lunation page (CE, JC, CJD, AJD).
+    DayResult (*monthStart)(int32_t day);
     // The log: the calendar's position in a log entry (0 first), its box's
     // position among the eleven log boxes of the saved state, and whether
     // the box keeps its value when the log preferences are reset.

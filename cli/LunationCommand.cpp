@@ -2,7 +2,7 @@
 // out, as text, as JSON or as a PNG of the page drawn as the window draws it.
 //
 //   lunavex-cli lunation [--calendar arc|vk|dvg|llt|qlw] [--lunation N | --from ENTRY]
-//                        [--zone Z] [--greenwich] [--json | --png FILE]
+//                        [--zone Z] [--greenwich] [--json | --png FILE | --pdf FILE]
 #include "Command.h"
 #include "CommandLine.h"
 #include "CommandOutput.h"
@@ -37,7 +37,7 @@ namespace {
 
 constexpr const char* kUsage =
     "lunation [--calendar arc|vk|dvg|llt|qlw] [--lunation N | --from ENTRY] [--zone Z] [--greenwich] "
-    "[--json | --png FILE]";
+    "[--json | --png FILE | --pdf FILE]";
 
 constexpr const char* kHelp =
     "Shows one lunation as the window \"Display lunation with\" lays it out: from the day of its\n"
@@ -54,6 +54,8 @@ constexpr const char* kHelp =
     "  --json          the page as one JSON object, a member per cell with its day number\n"
     "  --png FILE      the drawn window as a PNG picture; an existing FILE is replaced\n"
     "                  whole or left as it was\n"
+    "  --pdf FILE      the same drawing as a one-page PDF document (A4, for printing);\n"
+    "                  an existing FILE is replaced whole or left as it was\n"
     "\n"
     "Text: the title, the Common Era month(s) and year(s), then one line per day: the day of\n"
     "the lunation, the Common Era date, the calendar's date, and \"weekend\" / \"today\".\n"
@@ -72,6 +74,7 @@ struct LunationOptions {
     bool greenwich = false;
     bool json = false;
     std::optional<std::string> png;
+    std::optional<std::string> pdf;
 };
 
 // The tag of row k of the lunation list ("ARC"); --calendar takes it in any
@@ -94,7 +97,7 @@ int16_t CalendarOfKey(const std::string& text)
 constexpr OptionSpec kLunationOptions[] = {
     {"--calendar", OptionKind::Value}, {"--lunation", OptionKind::Value}, {"--from", OptionKind::Value},
     {"--zone", OptionKind::Value},     {"--greenwich", OptionKind::Flag}, {"--json", OptionKind::Flag},
-    {"--png", OptionKind::FileName},
+    {"--png", OptionKind::FileName}, {"--pdf", OptionKind::FileName},
 };
 
 // Reads the arguments; on a problem sets the error of line and returns false.
@@ -118,8 +121,12 @@ bool ParseLunationArguments(const std::vector<std::string>& args, LunationOption
     const std::string* lunation = line.value("--lunation");
     if (lunation && o.from)
         return line.mistake("--lunation and --from exclude each other");
+    if (const std::string* pdf = line.value("--pdf"))
+        o.pdf = *pdf;
     if (o.json && o.png)
         return line.mistake("--json and --png exclude each other");
+    if (o.pdf && (o.json || o.png))
+        return line.mistake(std::string(o.json ? "--json" : "--png") + " and --pdf exclude each other");
     if (lunation) {
         const std::optional<int64_t> n =
             line.whole("--lunation", *lunation,
@@ -181,8 +188,8 @@ int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::os
     if (!ParseLunationArguments(args, o, line))
         return line.report(err);   // 2 usage mistake, 1 a lunation out of range
 #if !defined(LUNAVEX_CLI_PNG)
-    if (o.png) {
-        line.mistake("--png needs the program built with Qt");
+    if (o.png || o.pdf) {
+        line.mistake(std::string(o.png ? "--png" : "--pdf") + " needs the program built with Qt");
         return line.report(err);
     }
 #endif
@@ -217,12 +224,13 @@ int RunLunation(const std::vector<std::string>& args, std::ostream& out, std::os
     const LunationPage page =
         ComputeLunationPage(n, FirstDayOfLunation(n, o.calendar, scale), o.calendar, scale, TodayJdn(clock));
 #if defined(LUNAVEX_CLI_PNG)
-    if (o.png) {
+    if (o.png || o.pdf) {
         const std::string folder = shell::DataFolderOf(shell::ProgramFolder(), LUNAVEX_INSTALLED_DATA, "fullmoon.bmp");
-        std::string png, error;
-        if (!DrawLunationPage(page, gui::LunationPageOutput::Png, folder.empty() ? folder : folder + "/", png,
-                              error) ||
-            !StageOutputFile(*o.png, png, error))
+        const std::string pictures = folder.empty() ? folder : folder + "/";
+        std::string bytes, error;
+        const gui::LunationPageOutput kind = o.png ? gui::LunationPageOutput::Png : gui::LunationPageOutput::Pdf;
+        if (!DrawLunationPage(page, kind, pictures, bytes, error) ||
+            !StageOutputFile(o.png ? *o.png : *o.pdf, bytes, error))
             return line.refuse(Printable(error), err);
         return kExitOk;   // the picture is all there is, put in place by main: nothing on stdout
     }

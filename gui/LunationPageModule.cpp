@@ -23,7 +23,7 @@ lunavex_draw_lunation_page(const lunavex::gui::LunationPageRequest* drawing)
     case LunationPageOutput::Png:
         return lunavex::gui::EncodeLunationPng(*request.page, folder, *request.bytes, &error);
     case LunationPageOutput::Pdf:
-        break;
+        return lunavex::gui::EncodeLunationPdf(*request.page, folder, *request.bytes, &error);
     }
     error = "the page painter draws no such output";
     return false;

@@ -11,7 +11,11 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <cmath>
 #include <cstdlib>
@@ -176,6 +180,63 @@ bool EncodeLunationPng(const LunationPage& page, const std::string& pictureFolde
             picture.pixels[static_cast<size_t>(y) * width + x] = ui::rgb(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
     }
     return EncodePicturePng(picture, png, error);
+}
+
+bool PaintLunationPage(QPagedPaintDevice& device, const LunationPage& page, const std::string& pictureFolder,
+                       std::string* error)
+{
+    const OwnGuiApplication app;
+    std::string png;
+    if (!EncodeLunationPng(page, pictureFolder, png, error))
+        return false;
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG")) {
+        if (error)
+            *error = "the page could not be drawn";
+        return false;
+    }
+    const QPageLayout::Orientation orientation =
+        image.width() > image.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    device.setPageOrientation(orientation);
+    device.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    QPainter p;
+    if (!p.begin(&device)) {
+        if (error)
+            *error = "the page could not be started";
+        return false;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect area = p.viewport();
+    QSize size = image.size();
+    size.scale(area.size(), Qt::KeepAspectRatio);
+    const QRect target(area.x() + (area.width() - size.width()) / 2, area.y(), size.width(), size.height());
+    p.drawImage(target, image);
+    if (!p.end()) {
+        if (error)
+            *error = "the page could not be finished";
+        return false;
+    }
+    return true;
+}
+
+bool EncodeLunationPdf(const LunationPage& page, const std::string& pictureFolder, std::string& pdf,
+                       std::string* error)
+{
+    const OwnGuiApplication app;
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+        writer.setTitle(QString::fromStdString(page.title));
+        writer.setCreator(QStringLiteral("Lunavex"));
+        if (!PaintLunationPage(writer, page, pictureFolder, error))
+            return false;
+    }
+    pdf.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return true;
 }
 
 } // namespace lunavex::gui

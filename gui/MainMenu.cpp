@@ -1,5 +1,7 @@
 #include "gui/MainMenu.h"
 
+#include "gui/ExportDialog.h"
+
 #include "gui/FormWindow.h"
 #include "gui/QtServices.h"
 #include "main/frmMain.h"
@@ -65,9 +67,9 @@ MainMenu::MainMenu(FormWindow& window, frmMain& form, frmHelp& help, QtDialogs* 
     saveLog_ = file->addAction(QStringLiteral("Save &log as\u2026"));
     QObject::connect(saveLog_, &QAction::triggered, saveLog_, [&form] { form.LogWindow().SaveLogAs(); });
     export_ = file->addAction(QStringLiteral("&Export\u2026"));
-    export_->setEnabled(false);
-    export_->setToolTip(QStringLiteral("Export is not available yet"));
-    export_->setStatusTip(export_->toolTip());
+    export_->setStatusTip(QStringLiteral("Write phases, eclipses and month starts to an iCalendar file"));
+    QObject::connect(export_, &QAction::triggered, export_,
+                     [&window, &form] { OpenExportDialog(&window, form.session(), form.services()); });
     file->setToolTipsVisible(true);
     file->addSeparator();
     ButtonAction(file, QStringLiteral("&Quit"), form.cmdQuit, QKeySequence(Qt::CTRL | Qt::Key_Q), true);

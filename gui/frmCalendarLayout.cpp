@@ -2,6 +2,7 @@
 
 #include "gui/FormBinder.h"
 #include "gui/FormWindow.h"
+#include "gui/LunationPng.h"
 #include "gui/QtServices.h"
 #include "lunation/frmCalendar.h"
 #include "platform/shell/AtomicFile.h"
@@ -12,8 +13,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +27,33 @@
 #include <memory>
 
 namespace lunavex::gui {
+
+namespace {
+
+// Keeps a button at the top right corner of its window.
+class KeepAtTopRight : public QObject {
+public:
+    KeepAtTopRight(QWidget* button, QWidget* window) : QObject(window), button_(button)
+    {
+        place(window->width());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            place(static_cast<QResizeEvent*>(event)->size().width());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place(int width)
+    {
+        button_->move(std::max(0, width - button_->width() - 10), 10);
+        button_->raise();
+    }
+    QWidget* button_;
+};
+
+} // namespace
 
 void LayoutCalendarWindow(FormWindow& window, frmCalendar& f)
 {
@@ -39,6 +72,32 @@ void LayoutCalendarWindow(FormWindow& window, frmCalendar& f)
     b.button(f.cmdClose);
     b.bindRest();
     b.applyTabOrder();
+
+    // "Print…" at the top right, kept there as the window is sized.
+    auto* print = new QPushButton(QStringLiteral("&Print…"), &window);
+    print->setObjectName(QStringLiteral("cmdPrint"));
+    print->setToolTip(QStringLiteral("Print this lunation page"));
+    print->adjustSize();
+    QObject::connect(print, &QPushButton::clicked, &window, [&window, &f] { OpenPrintDialog(window, f); });
+    window.installEventFilter(new KeepAtTopRight(print, &window));
+}
+
+QPrintDialog* OpenPrintDialog(FormWindow& window, frmCalendar& form)
+{
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    printer->setDocName(QString::fromStdString(form.page().title));
+    auto* dialog = new QPrintDialog(printer, &window);
+    dialog->setObjectName(QStringLiteral("PrintDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
+    QObject::connect(dialog, &QDialog::accepted, &window, [&window, &form, printer] {
+        std::string error;
+        if (!PaintLunationPage(*printer, form.page(), form.strPicPath, &error))
+            form.app().msgBox("The page was not printed: " + error + ".", "Print", ui::MsgBoxButtons::OK,
+                              ui::MsgBoxIcon::Exclamation);
+    });
+    dialog->open();
+    return dialog;
 }
 
 void LayoutLoadingWindow(FormWindow& window, frmMsgNowLoading& f)

@@ -4,6 +4,8 @@
 // (lunavex-cli lunation --png). No Qt header here: lunavex-cli includes it.
 #include <string>
 
+class QPrintDialog;
+
 namespace lunavex {
 class frmCalendar;
 class frmMsgNowLoading;
@@ -18,6 +20,13 @@ class FormWindow;
 // every activation) and tells the model the usable size of the screen.
 // Call once.
 void LayoutCalendarWindow(FormWindow& window, frmCalendar& form);
+// "Print…" of the calendar window (a button of the Qt window, above the
+// page's top right corner): opens the print dialog over window without
+// blocking, and prints the page as lunavex-cli lunation --png draws it
+// (gui/LunationPng.h) when the dialog is accepted. The dialog is returned
+// (it deletes itself when it closes).
+QPrintDialog* OpenPrintDialog(FormWindow& window, frmCalendar& form);
+
 // The waiting window: its one label. Call once.
 void LayoutLoadingWindow(FormWindow& window, frmMsgNowLoading& form);
 

@@ -14,6 +14,7 @@
 #include "gui/frmMainLayout.h"
 
 #include "gui/BusyCursor.h"
+#include "gui/ExportDialog.h"
 #include "gui/FormBinder.h"
 #include "gui/FormWindow.h"
 #include "gui/LayoutSync.h"
@@ -28,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSizePolicy>
@@ -240,6 +242,14 @@ void LayoutMainWindow(FormWindow& window, frmMain& f)
     lunation->addWidget(W(f.cmdDisplayCalendar));
     W(f.cmdDisplayCalendar)->setMinimumWidth(170);
     lunation->addWidget(W(f.cboMonthCalendar), 1);
+    // "Export…" beside it: the phases, eclipses and month starts of a
+    // range to an iCalendar file (gui/ExportDialog.h).
+    auto* exportButton = new QPushButton(QStringLiteral("E&xport…"));
+    exportButton->setObjectName(QStringLiteral("cmdExport"));
+    exportButton->setToolTip(QStringLiteral("Write phases, eclipses and first days of months to a calendar file"));
+    lunation->addWidget(exportButton);
+    QObject::connect(exportButton, &QPushButton::clicked, &window,
+                     [&window, &f] { OpenExportDialog(&window, f.session(), f.services()); });
 
     auto* history = new QGridLayout(group(f.fraHistory));
     GroupMargins(history);

@@ -18,7 +18,7 @@
 # (headers no source includes). The layers, bottom up (a folder may include
 # its own layer and those below it):
 #   0 platform/base                     integer helpers, angles, date text helpers
-#   1 platform/ui platform/shell         window toolkit, clock, settings, web opener
+#   1 platform/ui platform/shell platform/ics  window toolkit, clock, settings, web opener, iCalendar text
 #   2 astronomy                          lunar and solar theory, phases, eclipses, delta T
 #   3 calendars                          calendar modules and the calendar table; may ask astronomy
 #   4 astro                              the program's astronomy interface, Moon data, eclipse report
@@ -34,7 +34,7 @@ cd "$root"
 layer_of() {
   case "$1" in
     platform/base/*) echo 0 ;;
-    platform/ui/*|platform/shell/*) echo 1 ;;
+    platform/ui/*|platform/shell/*|platform/ics/*) echo 1 ;;
     astronomy/*) echo 2 ;;
     calendars/*) echo 3 ;;
     astro/*) echo 4 ;;

@@ -28,9 +28,11 @@ void ExpectCase(const Case& c, Stdout mode = Stdout::File)
     const ExecResult r = ExecCli(c.args, mode);
     // The build without Qt (the sanitizer build of the core) draws no
     // lunation page: rows that reach the drawing are not its to check.
-    if (r.exitCode == 2 && r.err == "lunavex-cli lunation: --png needs the program built with Qt\n" &&
-        c.errStart.rfind("lunavex-cli lunation: --png", 0) != 0)
-        return;
+    for (const char* option : {"--png", "--pdf"}) {
+        if (r.exitCode == 2 && r.err == "lunavex-cli lunation: " + std::string(option) + " needs the program built with Qt\n" &&
+            c.errStart.rfind("lunavex-cli lunation: " + std::string(option), 0) != 0)
+            return;
+    }
     EXPECT_EQ(r.exitCode, c.exitCode) << joined << "\n" << r.err;
     if (c.exitCode == 0) {
         EXPECT_EQ(r.err, "") << joined;
@@ -189,6 +191,44 @@ TEST(CliTable, ArgumentsToExitCodes)
         {{"lunation", "--lunation", "0", "--png", "/nonexistent-folder/x.png"}, 1,
          "lunavex-cli lunation: cannot write /nonexistent-folder/x.png"},
         {{"lunation", "--lunation", "0", "--png", "/dev/full"}, 1, "lunavex-cli lunation: cannot write /dev/full"},
+        {{"lunation", "--lunation", "0", "--pdf", "/nonexistent-folder/x.pdf"}, 1,
+         "lunavex-cli lunation: cannot write /nonexistent-folder/x.pdf"},
+        {{"lunation", "--pdf", "-x"}, 2, "lunavex-cli lunation: --pdf needs a file name, not '-x'"},
+        {{"lunation", "--pdf", "a.pdf", "--json"}, 2, "lunavex-cli lunation: --json and --pdf exclude each other"},
+        {{"lunation", "--pdf", "a.pdf", "--png", "b.png"}, 2, "lunavex-cli lunation: --png and --pdf exclude each other"},
+        // export: the format, the kinds, the range (four-digit years: from 0001-01-01 CE).
+        {{"export", "--ics", "--from", "2024-01-01 CE", "--to", "2024-02-01 CE"}, 0, ""},
+        {{"export", "--ics", "--what", "eclipses,months:qlw", "--from", "0001-01-01 CE", "--to", "0001-03-01 CE"}, 0, ""},
+        {{"export", "--ics", "--what", "eclipses", "--place", "40,-100", "--from", "2024-01-01 CE", "--to",
+          "2024-12-31 CE"}, 0, ""},
+        {{"export", "--from", "2024-01-01 CE", "--to", "2024-02-01 CE"}, 2, "lunavex-cli export: give the format: --ics"},
+        {{"export", "--ics", "--from", "2024-01-01 CE"}, 2, "lunavex-cli export: both --from and --to are required"},
+        {{"export", "--ics", "--what", "tides", "--from", "2024-01-01 CE", "--to", "2024-02-01 CE"}, 2,
+         "lunavex-cli export: --what: unknown kind \"tides\""},
+        {{"export", "--ics", "--what", "months:ce", "--from", "2024-01-01 CE", "--to", "2024-02-01 CE"}, 2,
+         "lunavex-cli export: --what: months:ce names no lunar calendar"},
+        {{"export", "--ics", "--place", "40,-100", "--from", "2024-01-01 CE", "--to", "2024-02-01 CE"}, 2,
+         "lunavex-cli export: --place is for eclipses"},
+        {{"export", "--ics", "--what", "eclipses", "--place", "91,0", "--from", "2024-01-01 CE", "--to",
+          "2024-02-01 CE"}, 1, "lunavex-cli export: --place '91,0' is no place on the Earth"},
+        {{"export", "--ics", "--from", "0000-12-31 CE", "--to", "0001-02-01 CE"}, 1,
+         "lunavex-cli export: the range begins before 0001-01-01 CE, which iCalendar cannot write"},
+        // The first day as entered decides: east of Greenwich 0001-01-01 00:00
+        // is still year 0 in UT and exports from 0001-01-01 00:00 UT; west of
+        // it 0000-12-31 23:00 is already year one in UT and is refused.
+        {{"export", "--ics", "--what", "phases,eclipses,months:vk", "--zone", "GMT+03:00", "--from",
+          "0001-01-01 CE 00:00", "--to", "0001-03-01 CE"}, 0, ""},
+        {{"export", "--ics", "--zone", "GMT+12:00", "--from", "0001-01-01 CE 00:00", "--to", "0001-01-10 CE"}, 0, ""},
+        {{"export", "--ics", "--zone", "GMT-03:00", "--from", "0000-12-31 CE 23:00", "--to", "0001-02-01 CE"}, 1,
+         "lunavex-cli export: the range begins before 0001-01-01 CE, which iCalendar cannot write"},
+        {{"export", "--ics", "--from", "2024-02-01 CE", "--to", "2024-01-01 CE"}, 1,
+         "lunavex-cli export: the end of the range is before its beginning"},
+        {{"export", "--ics", "--from", "2024-01-01 CE", "--to", "7000-01-01 CE"}, 1, "lunavex-cli export: to: "},
+        {{"export", "--ics", "--from", "2024-13-01 CE", "--to", "2025-01-01 CE"}, 1, "lunavex-cli export: from: "},
+        {{"export", "--ics", "--from", "2024-01-01 CE", "--to", "2024-02-01 CE", "--out", "/nonexistent-folder/m.ics"},
+         1, "lunavex-cli export: cannot write /nonexistent-folder/m.ics"},
+        {{"export", "--ics", "--from", "2024-01-01 CE", "--to", "2024-02-01 CE", "--out", "-x"}, 2,
+         "lunavex-cli export: --out needs a file name, not '-x'"},
         // sky: the place is required; a malformed place is a usage mistake,
         // one off the Earth a refusal; the day must lie in the sky's range.
         {{"sky", "--place", "29,-81", "--from", "2019-03-07 CE"}, 0, ""},

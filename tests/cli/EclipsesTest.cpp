@@ -65,6 +65,42 @@ TEST(EclipsesCli, EclipsesOfTheYear2000)
     EXPECT_NEAR(std::stod(fields(lines[1])[6]), 2451564.5 + (4 * 60 + 44) / 1440.0, 1.0 / 1440.0);
 }
 
+TEST(EclipsesCli, ContactsAddTwoColumnsAndLeaveTheOthers)
+{
+    const std::vector<std::string> base = {"eclipses", "--from-lunation", "-24730", "--to-lunation", "-24700", "--csv"};
+    std::vector<std::string> withContacts = base;
+    withContacts.push_back("--contacts");
+    const CliResult plain = runCli(base), more = runCli(withContacts);
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_EQ(more.exitCode, 0) << more.err;
+    const auto a = splitLines(plain.out), b = splitLines(more.out);
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_GT(a.size(), 3u);
+    EXPECT_EQ(b[0], std::string(kHeader) + ",p1_ut,p4_ut");
+    int solar = 0;
+    for (size_t i = 1; i < a.size(); ++i) {
+        const auto f = fields(b[i]);
+        ASSERT_EQ(f.size(), 12u) << b[i];
+        EXPECT_EQ(b[i].substr(0, a[i].size() + 1), a[i] + ",") << b[i];
+        const double maxUT = std::stod(f[6]), p1 = std::stod(f[10]), p4 = std::stod(f[11]);
+        EXPECT_LT(p1, maxUT) << b[i];
+        EXPECT_GT(p4, maxUT) << b[i];
+        if (std::stoi(f[2]) >= 8) {
+            // Lunar: greatest eclipse -+ the penumbral semi-duration (printed
+            // to 0.005 minute, 3.5e-6 day).
+            const double half = std::stod(f[7]) / 1440.0;
+            EXPECT_NEAR(p1, maxUT - half, 5e-6) << b[i];
+            EXPECT_NEAR(p4, maxUT + half, 5e-6) << b[i];
+        } else {
+            // Solar: the penumbra is on the Earth for 1.5 to 6.5 hours.
+            EXPECT_GT((p4 - p1) * 24.0, 1.5) << b[i];
+            EXPECT_LT((p4 - p1) * 24.0, 6.5) << b[i];
+            ++solar;
+        }
+    }
+    EXPECT_GT(solar, 0);
+}
+
 TEST(EclipsesCli, KindFilterAndTable)
 {
     const CliResult solar = runCli({"eclipses", "--from-lunation", "0", "--to-lunation", "12", "--kind", "solar", "--csv"});

@@ -64,7 +64,7 @@ TEST_F(Desktop, EveryButtonHasItsOwnMnemonicAndAltLetterPressesIt)
         EXPECT_TRUE(letters.insert(text[amp + 1].toLower()).second) << text.toStdString() << ": letter used twice";
         ++buttons;
     }
-    EXPECT_EQ(buttons, 15);
+    EXPECT_EQ(buttons, 16);   // with "Export…"
     // Alt+N presses "Now": the display follows the clock again.
     ShowInstant(session, form->services(), 2451545.0);
     ASSERT_FALSE(session.ClockRunning);

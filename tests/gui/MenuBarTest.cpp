@@ -1,8 +1,9 @@
 // The main window's menu bar and status line, through the real widgets:
 // every menu holds its entries over the same operations as the buttons
-// (keys included), "Export…" waits disabled with a tooltip, every button of
+// (keys included), "Export…" opens the export dialog, every button of
 // every window says what it does, and the status line shows "Searching ..."
 // and the notes that need no answer.
+#include "gui/ExportDialog.h"
 #include "session/TimeOps.h"
 #include "tests/gui/DesktopHarness.h"
 #include "tests/gui/MainWindowHarness.h"
@@ -57,7 +58,7 @@ TEST_F(MenuBar, HoldsEveryEntryWithItsKey)
     const Case cases[] = {
         {"File", "Save state", ""},  {"File", "Save log as\u2026", ""}, {"File", "Export\u2026", ""},
         {"File", "Quit", "Ctrl+Q"},  {"View", "Log", ""},                {"View", "Lunation page", ""},
-        {"View", "Log preferences", ""}, {"Go", "Now", "Ctrl+N"},       {"Go", "Move", "Ctrl+M"},
+        {"View", "Log preferences", ""}, {"View", "Your place\u2026", "Ctrl+L"}, {"Go", "Now", "Ctrl+N"},       {"Go", "Move", "Ctrl+M"},
         {"Go", "Search", "Ctrl+F"},  {"Help", "Help", "F1"},             {"Help", "Credits", ""},
         {"Help", "About Lunavex", ""},
     };
@@ -67,9 +68,17 @@ TEST_F(MenuBar, HoldsEveryEntryWithItsKey)
         EXPECT_EQ(a->shortcut().toString().toStdString(), c.key) << c.entry;
     }
     QAction* exportEntry = Entry(QStringLiteral("File"), QStringLiteral("Export\u2026"));
-    EXPECT_FALSE(exportEntry->isEnabled());
-    EXPECT_FALSE(exportEntry->toolTip().isEmpty());
     EXPECT_EQ(desktop->menu.exportAction(), exportEntry);
+    // File > Export… opens the export dialog, as the button beside
+    // "Display lunation with" does.
+    ASSERT_TRUE(exportEntry->isEnabled());
+    exportEntry->trigger();
+    QApplication::processEvents();
+    auto* dialog = main().findChild<gui::ExportDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->close();
+    QApplication::processEvents();
     // The window has room for the groups' height with the bar and the line
     // (the offscreen screen is tall enough): nothing squeezed.
     EXPECT_GE(main().height(), main().minimumSizeHint().height())
