@@ -147,10 +147,10 @@ double Share(double t, double from, double to)
 
 bool Exporter::phases()
 {
-    const int32_t first = LunationOf(r_.fromAjdUT), last = LunationOf(r_.toAjdUT);
+    const int32_t first = LunationOf(InstantUT{r_.fromAjdUT}), last = LunationOf(InstantUT{r_.toAjdUT});
     for (int32_t n = first; n <= last; ++n) {
         for (int phase = 0; phase < 4; ++phase) {
-            const double ut = PhaseInstantUT(n, static_cast<int16_t>(phase));
+            const double ut = PhaseInstantUT(n, static_cast<int16_t>(phase)).jd;
             if (ut < r_.fromAjdUT || ut > r_.toAjdUT)
                 continue;
             const std::string name = PhaseName(phase);
@@ -169,14 +169,14 @@ bool Exporter::globalEclipses()
 {
     const AjdToCjdFn toCjd = FixedTimeScale(r_.greenwich, r_.zoneMinutes);
     // Greatest eclipse and syzygy lie within hours of each other.
-    const int32_t first = LunationOf(r_.fromAjdUT) - 1, last = LunationOf(r_.toAjdUT) + 1;
+    const int32_t first = LunationOf(InstantUT{r_.fromAjdUT}) - 1, last = LunationOf(InstantUT{r_.toAjdUT}) + 1;
     for (int32_t n = first; n <= last; ++n) {
         for (const int16_t phase : {kPhaseNewMoon, kPhaseFullMoon}) {
             EclipseInfo info{};
             if (SyzygyEclipse(n, phase, info) <= 0)
                 continue;
             // The search lands on the greatest eclipse: the range holds it.
-            const double greatestUT = UtOfTT(info.maxEclipseTT);
+            const double greatestUT = UtOf(InstantTT{info.maxEclipseTT}).jd;
             if (greatestUT < r_.fromAjdUT || greatestUT > r_.toAjdUT)
                 continue;
             const bool lunar = info.type >= kLunarPenumbral;
@@ -189,16 +189,15 @@ bool Exporter::globalEclipses()
             const auto kind = static_cast<int16_t>(info.type);
             // From first to last contact on the whole Earth (lunar: P1..P4;
             // solar: the penumbra's first and last touch of the Earth).
-            double p1UT = 0, p4UT = 0;
-            if (!EclipseContactsUT(info, p1UT, p4UT))
-            {
+            InstantUT p1{0}, p4{0};
+            if (!EclipseContactsUT(info, p1, p4)) {
                 fail(ExportStatus::OutOfRange,
                      "the contacts of the eclipse of lunation " + std::to_string(n) + " were not found");
                 return false;
             }
-            if (p1UT < kYearOneAjd)
+            if (p1.jd < kYearOneAjd)
                 continue;   // begins before the first instant iCalendar can write
-            if (!add(timed(uid, p1UT, p4UT, EclipseKindName(kind), description)))
+            if (!add(timed(uid, p1.jd, p4.jd, EclipseKindName(kind), description)))
                 return false;
             ++result_.counts.eclipses;
         }

@@ -49,7 +49,7 @@ protected:
             calendarWindow = std::make_unique<gui::FormWindow>(form->CalendarWindow());
             gui::LayoutCalendarWindow(*calendarWindow, form->CalendarWindow());
         }});
-        ShowInstant(session, form->services(), PhaseInstantUT(333, kPhaseNewMoon) + 2.0);
+        ShowInstant(session, form->services(), PhaseInstantUT(333, kPhaseNewMoon).jd + 2.0);
         Click(window->widgetFor(form->cmdDisplayCalendar));
         folder = std::filesystem::temp_directory_path() /
                  ("lunavex-print-" + std::to_string(::getpid()) + "-" +

@@ -140,12 +140,14 @@ TEST(CalendarExportTest, SolarEclipsesRunFromFirstToLastContact)
         EclipseInfo info{};
         if (SyzygyEclipse(n, kPhaseNewMoon, info) == kEclipseNone)
             continue;
-        if (UtOfTT(info.maxEclipseTT) < r.fromAjdUT || UtOfTT(info.maxEclipseTT) > r.toAjdUT)
+        const double greatestUT = UtOf(InstantTT{info.maxEclipseTT}).jd;
+        if (greatestUT < r.fromAjdUT || greatestUT > r.toAjdUT)
             continue;
-        double p1 = 0, p4 = 0;
-        ASSERT_TRUE(EclipseContactsUT(info, p1, p4)) << n;
-        EXPECT_LT(p1, UtOfTT(info.maxEclipseTT));
-        EXPECT_GT(p4, UtOfTT(info.maxEclipseTT));
+        InstantUT p1Instant{0}, p4Instant{0};
+        ASSERT_TRUE(EclipseContactsUT(info, p1Instant, p4Instant)) << n;
+        const double p1 = p1Instant.jd, p4 = p4Instant.jd;
+        EXPECT_LT(p1, greatestUT);
+        EXPECT_GT(p4, greatestUT);
         const std::string uid = "UID:solar-eclipse-" + std::to_string(n) + "@lunavex.quorin";
         const size_t at = result.text.find(uid);
         ASSERT_NE(at, std::string::npos) << uid;
@@ -187,7 +189,7 @@ TEST(CalendarExportTest, TheSameEventsWhateverTheStamp)
 TEST(CalendarExportTest, APhaseAtTheEdgeIsIn)
 {
     // Both ends of the range are included: a range of one instant, a phase's.
-    const double full = PhaseInstantUT(333, kPhaseFullMoon);
+    const double full = PhaseInstantUT(333, kPhaseFullMoon).jd;
     ExportRequest r = Range(full, full);
     r.what.phases = true;
     const ExportResult result = ExportCalendar(r);
