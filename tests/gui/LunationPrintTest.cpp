@@ -82,8 +82,9 @@ protected:
         Click(print);
         auto* dialog = calendarWindow->findChild<QPrintDialog*>(QStringLiteral("PrintDialog"));
         EXPECT_NE(dialog, nullptr);
-        if (dialog)
+        if (dialog) {
             EXPECT_TRUE(dialog->isVisible());
+        }
         return dialog;
     }
 

@@ -144,7 +144,9 @@ TEST_F(MenuBar, EveryButtonOfEveryWindowSaysWhatItDoes)
             ++buttons;
         }
     }
-    EXPECT_EQ(buttons, 15 + 4 + 3 + 3 + 2 + 1);
+    // Main (Export… among them), log, log preferences, lunation (Print…
+    // among them), help, credits.
+    EXPECT_EQ(buttons, 16 + 4 + 3 + 4 + 2 + 1);
 }
 
 TEST_F(MenuBar, TheStatusLineShowsSearchingAndNotes)
