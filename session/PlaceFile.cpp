@@ -1,9 +1,8 @@
 // The place file and the "LAT,LON[,HEIGHT_M]" text (PlaceFile.h).
 #include "session/PlaceFile.h"
 
-#include "platform/base/RegularFile.h"
 #include "platform/shell/AtomicFile.h"
-#include "session/SavedState.h"
+#include "session/SideFiles.h"
 
 #include <charconv>
 #include <cmath>
@@ -198,25 +197,12 @@ bool ParsePlaceRecord(std::string_view bytes, PlaceRecord& out)
 
 std::string PlaceFilePath(std::string* problem)
 {
-    const std::string statePath = UserDataFilePath(problem);
-    if (statePath.empty())
-        return "";
-    const size_t slash = statePath.rfind('/');
-    return statePath.substr(0, slash + 1) + std::string(PlaceFileName);
+    return FileBesideStateFile(PlaceFileName, problem);
 }
 
 std::optional<PlaceRecord> ReadPlaceFile(const std::string& path)
 {
-    if (path.empty())
-        return std::nullopt;
-    std::string bytes, error;
-    bool truncated = false;
-    if (!base::ReadRegularFile(path, kPlaceFileMaxBytes, bytes, error, &truncated) || truncated)
-        return std::nullopt;
-    PlaceRecord record;
-    if (!ParsePlaceRecord(bytes, record))
-        return std::nullopt;
-    return record;
+    return ReadSideFile<PlaceRecord>(path, kPlaceFileMaxBytes, [](std::string_view bytes, PlaceRecord& out) { return ParsePlaceRecord(bytes, out); });
 }
 
 bool WritePlaceFile(const std::string& path, const PlaceRecord& record, std::string& error)

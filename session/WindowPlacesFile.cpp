@@ -1,9 +1,8 @@
 // The file of the windows' places (WindowPlacesFile.h).
 #include "session/WindowPlacesFile.h"
 
-#include "platform/base/RegularFile.h"
 #include "platform/shell/AtomicFile.h"
-#include "session/SavedState.h"
+#include "session/SideFiles.h"
 
 #include <charconv>
 
@@ -103,25 +102,12 @@ bool ParseWindowPlaces(std::string_view bytes, WindowPlaces& out)
 
 std::string WindowPlacesFilePath(std::string* problem)
 {
-    const std::string statePath = UserDataFilePath(problem);
-    if (statePath.empty())
-        return "";
-    const size_t slash = statePath.rfind('/');
-    return statePath.substr(0, slash + 1) + std::string(WindowPlacesFileName);
+    return FileBesideStateFile(WindowPlacesFileName, problem);
 }
 
 std::optional<WindowPlaces> ReadWindowPlacesFile(const std::string& path)
 {
-    if (path.empty())
-        return std::nullopt;
-    std::string bytes, error;
-    bool truncated = false;
-    if (!base::ReadRegularFile(path, kWindowPlacesFileMaxBytes, bytes, error, &truncated) || truncated)
-        return std::nullopt;
-    WindowPlaces places;
-    if (!ParseWindowPlaces(bytes, places))
-        return std::nullopt;
-    return places;
+    return ReadSideFile<WindowPlaces>(path, kWindowPlacesFileMaxBytes, [](std::string_view bytes, WindowPlaces& out) { return ParseWindowPlaces(bytes, out); });
 }
 
 bool WriteWindowPlacesFile(const std::string& path, const WindowPlaces& places, std::string& error)
