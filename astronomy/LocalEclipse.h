@@ -46,6 +46,18 @@ inline constexpr double kMoonRadiusCentralER = 0.2722810;
 
 enum class LocalSolarKind { NotSeen, Partial, Annular, Total };
 
+// The kind in words, as reports and the command line write it.
+constexpr const char* LocalSolarKindName(LocalSolarKind kind)
+{
+    switch (kind) {
+    case LocalSolarKind::Partial: return "partial";
+    case LocalSolarKind::Annular: return "annular";
+    case LocalSolarKind::Total: return "total";
+    case LocalSolarKind::NotSeen: break;
+    }
+    return "not seen";
+}
+
 struct SolarContact {
     bool occurs = false;
     double jdUT = 0;

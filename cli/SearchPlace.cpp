@@ -18,17 +18,6 @@ constexpr const char* kSolarKeys[] = {"local_kind", "local_magnitude", "obscurat
                                       "max",        "c3",              "c4",          "sun_altitude_max_deg"};
 constexpr const char* kLunarKeys[] = {"p1", "u1", "u2", "u3", "u4", "p4", "moon_altitude_max_deg"};
 
-const char* KindText(sky::LocalSolarKind kind)
-{
-    switch (kind) {
-    case sky::LocalSolarKind::Partial: return "partial";
-    case sky::LocalSolarKind::Annular: return "annular";
-    case sky::LocalSolarKind::Total: return "total";
-    case sky::LocalSolarKind::NotSeen: break;
-    }
-    return "not seen";
-}
-
 std::optional<double> At(const sky::SolarContact& c)
 {
     return c.occurs ? std::optional<double>(c.jdUT) : std::nullopt;
@@ -46,7 +35,7 @@ std::vector<std::string> SolarValues(const LocalCircumstances* c)
         return std::vector<std::string>(std::size(kSolarKeys), "null");
     const sky::LocalSolarEclipse& e = c->sunSide;
     const bool seen = e.kind != sky::LocalSolarKind::NotSeen;
-    return {std::string("\"") + KindText(e.kind) + "\"",
+    return {std::string("\"") + sky::LocalSolarKindName(e.kind) + "\"",
             NumberOrNull(e.magnitude),
             NumberOrNull(e.obscuration),
             AjdOrNull(At(e.c1)),
@@ -177,7 +166,7 @@ std::string LocalText(const LocalCircumstances& c, int zoneMinutes)
         const sky::LocalSolarEclipse& e = c.sunSide;
         if (e.kind == sky::LocalSolarKind::NotSeen)
             return "not seen from the place";
-        text = std::string(KindText(e.kind)) + ", magnitude " + FixedDecimals(e.magnitude, 3) + ", obscuration " +
+        text = std::string(sky::LocalSolarKindName(e.kind)) + ", magnitude " + FixedDecimals(e.magnitude, 3) + ", obscuration " +
                FixedDecimals(e.obscuration * 100.0, 1) + "%";
         contact("first contact", At(e.c1));
         contact("second contact", At(e.c2));

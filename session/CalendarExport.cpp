@@ -207,16 +207,6 @@ bool Exporter::globalEclipses()
     return true;
 }
 
-std::string SolarKindText(sky::LocalSolarKind kind)
-{
-    switch (kind) {
-    case sky::LocalSolarKind::Partial: return "partial";
-    case sky::LocalSolarKind::Annular: return "annular";
-    case sky::LocalSolarKind::Total: return "total";
-    default: return "not seen";
-    }
-}
-
 bool Exporter::localEclipses()
 {
     const sky::Place& place = *r_.place;
@@ -253,7 +243,7 @@ bool Exporter::localEclipses()
                                ": ";
             if (solar) {
                 const sky::LocalSolarEclipse& s = v.solar;
-                text += SolarKindText(s.kind) + ", magnitude " + Decimals(s.magnitude, 3) + ", obscuration " +
+                text += std::string(sky::LocalSolarKindName(s.kind)) + ", magnitude " + Decimals(s.magnitude, 3) + ", obscuration " +
                         Decimals(s.obscuration, 3) + "; first contact " + ClockText(r_, s.c1.jdUT);
                 if (s.c2.occurs)
                     text += ", second contact " + ClockText(r_, s.c2.jdUT);
@@ -266,7 +256,7 @@ bool Exporter::localEclipses()
                     text += " Under way at sunrise.";
                 if (s.underWayAtSunset)
                     text += " Under way at sunset.";
-                found.push_back({v.greatestUT, timed(uid, s.c1.jdUT, s.c4.jdUT, name + " (" + SolarKindText(s.kind) +
+                found.push_back({v.greatestUT, timed(uid, s.c1.jdUT, s.c4.jdUT, name + " (" + sky::LocalSolarKindName(s.kind) +
                                                      " from the place)", text)});
             } else {
                 const sky::LocalLunarEclipse& l = v.lunar;

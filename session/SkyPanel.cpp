@@ -82,17 +82,6 @@ std::string PlaceText(const sky::Place& p)
            Decimals(p.heightM, 0, ".") + " m";
 }
 
-std::string_view SolarKindText(sky::LocalSolarKind kind)
-{
-    switch (kind) {
-    case sky::LocalSolarKind::Partial: return "partial";
-    case sky::LocalSolarKind::Annular: return "annular";
-    case sky::LocalSolarKind::Total: return "total";
-    case sky::LocalSolarKind::NotSeen: break;
-    }
-    return "not seen";
-}
-
 } // namespace
 
 void LocalDayOf(double jdUT, int zoneMinutes, double& startUT, double& endUT)
@@ -122,7 +111,7 @@ std::vector<std::string> LocalSolarLines(const sky::LocalSolarEclipse& e, int zo
         lines.emplace_back("From here: not seen (outside the Moon's shadow, or the Sun below the horizon)");
         return lines;
     }
-    lines.push_back("From here: " + std::string(SolarKindText(e.kind)) + ", magnitude " +
+    lines.push_back("From here: " + std::string(sky::LocalSolarKindName(e.kind)) + ", magnitude " +
                     Decimals(e.magnitude, 3, separator) + ", obscuration " +
                     Decimals(100.0 * e.obscuration, 1, separator) + "%");
     auto contact = [&](std::string_view name, const sky::SolarContact& c) {

@@ -87,8 +87,9 @@ TEST(SearchPlace, LocalCircumstancesAgreeWithPublishedOnes)
             const std::optional<double> got = Member(r.out, key);
             ASSERT_EQ(got.has_value(), expected != 0) << key << "\n" << r.out;
             // Published to the second; the row has six decimals (0.09 s).
-            if (got)
+            if (got) {
                 EXPECT_LE(std::fabs(*got - expected) * 86400.0, 10.0) << key;
+            }
         }
         // Published altitudes include the refraction near the horizon only;
         // these are all high: the airless altitude within a few tenths.

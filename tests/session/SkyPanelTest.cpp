@@ -125,16 +125,20 @@ TEST_F(SkyPanelFixture, RowsAreTheEnginesNumbersInTheShownZone)
                   sky::SkyStatus::Ok);
         ASSERT_EQ(panel.rows.size(), 5u);
         auto event = [&](const std::optional<double>& t) { return t ? Hhmm(*t, zone) : std::string(); };
-        if (*c.moonRise == 0 && engine.moonDay.riseUT)
+        if (*c.moonRise == 0 && engine.moonDay.riseUT) {
             EXPECT_EQ(panel.rows[0].moon, event(engine.moonDay.riseUT));
-        if (engine.moonDay.setUT)
+        }
+        if (engine.moonDay.setUT) {
             EXPECT_EQ(panel.rows[1].moon, event(engine.moonDay.setUT));
-        if (*c.sunRise)
+        }
+        if (*c.sunRise) {
             EXPECT_EQ(panel.rows[0].sun, c.sunRise);
+        }
         else
             EXPECT_EQ(panel.rows[0].sun, event(engine.sunDay.riseUT));
-        if (*c.sunSet)
+        if (*c.sunSet) {
             EXPECT_EQ(panel.rows[1].sun, c.sunSet);
+        }
         else
             EXPECT_EQ(panel.rows[1].sun, event(engine.sunDay.setUT));
         if (engine.moonDay.transitUT)
