@@ -6,10 +6,15 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Frame.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
 
 namespace lunavex::gui {
 
@@ -142,6 +147,34 @@ void FormWindow::syncFromModel()
     }
     syncFocus();
     syncing_ = false;
+}
+
+QPoint FormWindow::FrameOnScreen(const QRect& frame, const QRect& available)
+{
+    return QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
+void FormWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!isWindow() || titleBarWatched_) return;
+    titleBarWatched_ = true;
+    // The window manager frames a new window some time after it is shown
+    // (and some place the window's inside, not its frame, at the position
+    // asked for): look a few times within the first second.
+    for (const int ms : {0, 100, 300, 700})
+        QTimer::singleShot(ms, this, [this] { keepTitleBarOnScreen(); });
+}
+
+void FormWindow::keepTitleBarOnScreen()
+{
+    if (!isVisible() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect frame = frameGeometry();
+    QScreen* s = screen();
+    if (frame == geometry() || !s) return;   // not framed (yet): nothing to judge
+    const QPoint corner = FrameOnScreen(frame, s->availableGeometry());
+    if (corner != frame.topLeft()) move(corner);
 }
 
 void FormWindow::bringToFront()

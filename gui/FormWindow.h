@@ -14,6 +14,7 @@
 #include "platform/ui/Form.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <climits>
@@ -50,16 +51,27 @@ public:
     // Reads every property of the form again.
     void syncFromModel();
 
+    // Where a framed window goes so that its title bar lies on the screen:
+    // the frame's corner moved right or down onto the available area, no
+    // further (a window the user put partly off the right or bottom edge
+    // stays there).
+    static QPoint FrameOnScreen(const QRect& frame, const QRect& available);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void syncFocus();
     void bringToFront();
+    // After the first show, once the window manager has framed the window:
+    // a title bar above or left of the screen is brought onto it.
+    void keepTitleBarOnScreen();
+    bool titleBarWatched_ = false;
     ui::Form* form_;
     int raiseId_ = 0;
     // The model position (pixels) last applied to or reported from the window.

@@ -116,6 +116,32 @@ TEST_F(WindowFaults, TheLunationPageStaysWhereItIsWhenClicked)
     EXPECT_EQ(desktop->calendar.pos(), moved);
 }
 
+// Some window managers put a new window's inside, not its frame, at the
+// place asked for, so the title bar lands above the screen (seen under
+// openbox in 4 of 5 starts). Once framed, the window is brought down onto
+// the screen; a window the user left partly past the right or bottom edge
+// is not moved.
+TEST(WindowFrame, TheTitleBarIsBroughtOntoTheScreen)
+{
+    const QRect screen(0, 0, 1600, 1000);
+    struct Case {
+        QRect frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {QRect(5, -14, 1242, 659), QPoint(5, 0)},      // title bar above the screen
+        {QRect(-30, 6, 1242, 659), QPoint(0, 6)},      // left edge off the screen
+        {QRect(-30, -20, 400, 300), QPoint(0, 0)},     // both
+        {QRect(6, 6, 1242, 659), QPoint(6, 6)},        // on the screen: stays
+        {QRect(900, 800, 1242, 659), QPoint(900, 800)},  // past the right and bottom: the user's choice
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gui::FormWindow::FrameOnScreen(c.frame, screen), c.expected) << c.frame.x() << "," << c.frame.y();
+    // A screen that does not start at 0 (a second monitor, a top panel).
+    EXPECT_EQ(gui::FormWindow::FrameOnScreen(QRect(1600, 10, 800, 600), QRect(1600, 28, 1920, 1052)),
+              QPoint(1600, 28));
+}
+
 TEST_F(WindowFaults, AskingForAnOpenWindowBringsItToTheFront)
 {
     Open();
