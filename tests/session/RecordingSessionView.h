@@ -4,6 +4,7 @@
 // English number settings, fake message boxes and a timer that only
 // remembers whether it runs. And a display that draws nothing, for callers
 // that read the session (a test overrides what it wants to see).
+#include "session/NullView.h"
 #include "session/SessionServices.h"
 
 #include "platform/shell/NumberSettings.h"
@@ -15,21 +16,8 @@
 
 namespace lunavex::testing {
 
-class QuietSessionView : public SessionView {
-public:
-    void ShowTimeLine(const std::string&) override {}
-    void ShowDates(const Session&) override {}
-    void ShowEntry(const Session&) override {}
-    void ShowMoonData(const Session&) override {}
-    void ShowDeltaT(const std::string&) override {}
-    void ShowEclipseReport(const std::string&) override {}
-    void ShowNowMode(bool) override {}
-    void ShowHistory(const Session&) override {}
-    void ShowLog(const Session&) override {}
-    void ShowChoices(const Session&) override {}
-    void EnableSaveState() override {}
-    void OperationDone() override {}
-};
+// The program's own display that shows nothing (lunavex-cli's).
+using QuietSessionView = NullView;
 
 class RecordingSessionView : public SessionView, public ClockTimer {
 public:
